@@ -1,0 +1,3 @@
+// A small counter: an X constant that canonicalization leaves alone.
+module {
+}

@@ -1,0 +1,16 @@
+//===- SVOpBase.td - Base of every sv operation ------------*- tablegen -*-===//
+
+#ifndef VOREL_SV_SVOPBASE_TD
+#define VOREL_SV_SVOPBASE_TD
+
+include "sv/SVDialect.td"
+include "sv/SVEnums.td"
+include "sv/SVAttributes.td"
+include "sv/SVTypes.td"
+include "sv/SVConstraints.td"
+include "support/Placement.td"
+
+class SVOp<string mnemonic, list<Trait> traits = []>
+    : Op<SVDialect, mnemonic, traits>;
+
+#endif // VOREL_SV_SVOPBASE_TD

@@ -1,0 +1,8 @@
+//===- SVTypes.cpp - sv types ---------------------------------------------===//
+
+#include "sv/SVTypes.h"
+
+using namespace mlir;
+using namespace vorel::sv;
+
+void SVDialect::registerTypes() {}

@@ -1,0 +1,10 @@
+//===- HWDialect.h - Hardware dialect stand-in ------------------*- C++ -*-===//
+
+#ifndef VOREL_HW_HWDIALECT_H
+#define VOREL_HW_HWDIALECT_H
+
+#include "mlir/IR/Dialect.h"
+
+#include "hw/HWDialect.h.inc"
+
+#endif // VOREL_HW_HWDIALECT_H

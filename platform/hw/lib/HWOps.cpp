@@ -1,0 +1,3 @@
+#include "hw/HWDialect.h"
+using namespace vorel::hw;
+void HWDialect::registerOps() {}

@@ -1,0 +1,1 @@
+//===- ImplicitNames.cpp - Names carried by SSA result names --------------===//
