@@ -26,6 +26,14 @@
 #include "mlir/Interfaces/FunctionInterfaces.h"
 #include "mlir/Interfaces/InferTypeOpInterface.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "hw/HWAttributes.h"
+#include "hw/HWInstanceOps.h"
+#include "hw/HWOps.h"
+#include "hw/HWSymbolCache.h"
+#include "hw/HWTypes.h"
+#include "hw/InnerSymbolTable.h"
+#include "ltl/LTLTypes.h"
+#include "support/ImplicitNames.h"
 #include "support/Placement.h"
 
 #define GET_OP_CLASSES
@@ -44,5 +52,20 @@
 #include "sv/SVInterfaceOps.h.inc"
 #define GET_OP_CLASSES
 #include "sv/SVFunctionOps.h.inc"
+
+namespace vorel::sv {
+
+/// True for the operations that are SystemVerilog expressions.
+bool isExpression(mlir::Operation *op);
+
+/// True when `value` is known to carry only the states 0 and 1.
+bool is2StateExpression(mlir::Value value);
+
+/// The macro check shared by the operations that name an `sv.macro.decl`.
+mlir::LogicalResult
+verifyMacroIdentSymbolUses(mlir::Operation *op, mlir::FlatSymbolRefAttr macro,
+                           mlir::SymbolTableCollection &symbolTable);
+
+} // namespace vorel::sv
 
 #endif // VOREL_SV_SVOPS_H
