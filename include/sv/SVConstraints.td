@@ -4,6 +4,23 @@
 // than one subsystem use. Their descriptions are the text of the generated
 // verifier messages, so they must not change.
 //
+// Upstream constraints whose descriptions are the ones the messages need,
+// used as they are:
+//   StrAttr            "string attribute"
+//   FlatSymbolRefAttr  "flat symbol reference attribute"
+//   StrArrayAttr       "string array attribute"
+//   I32Attr            "32-bit signless integer attribute"
+//   UnitAttr           "unit attribute"
+//   I1                 "1-bit signless integer"
+//   I32                "32-bit signless integer"
+//   SizedRegion<1>     "region with 1 blocks"
+// The integer-backed enumerations of SVEnums.td are attribute constraints
+// themselves: `EventControl:$event` checks "edge control trigger",
+// `ResetType` "reset type", `DeferAssert` "assertion deferring mode",
+// `CaseStmtType` "case type", `MemBaseTypeAttr` "the numeric base of a
+// memory file". `Variadic<AnyNonTokenType>` checks "variadic of any
+// non-token type".
+//
 //===----------------------------------------------------------------------===//
 
 #ifndef VOREL_SV_SVCONSTRAINTS_TD
@@ -26,7 +43,8 @@ def HWIntegerType : Type<CPred<"::vorel::hw::isHWIntegerType($_self)">,
 def HWValueType : Type<CPred<"::vorel::hw::isHWValueType($_self)">,
                        "a known primitive element", "::mlir::Type">;
 
-// Every type but the token type, which stands for control-only values.
+// Every type but the hardware dialect's token type, which stands for
+// control-only values.
 def AnyNonTokenType
     : Type<CPred<"!::llvm::isa<::vorel::hw::TokenType>($_self)">,
            "any non-token type", "::mlir::Type">;

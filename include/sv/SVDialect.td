@@ -15,7 +15,12 @@ def SVDialect : Dialect {
     control flow, system tasks, assertions, interfaces, functions, macros
     and verbatim text.
   }];
-  // The dialects that `sv` operations are built from; loaded in this order.
+  // The types print through the generated dispatch; the attributes have a
+  // hand-written printer, which places the blank after some mnemonics.
+  let useDefaultTypePrinterParser = 1;
+
+  // The dialects that `sv` operations are built from; loaded in this order,
+  // each skipped while the context is in the middle of loading it.
   let dependentDialects = [
     "::vorel::comb::CombDialect",
     "::vorel::hw::HWDialect",
@@ -24,6 +29,11 @@ def SVDialect : Dialect {
   let extraClassDeclaration = [{
     void registerTypes();
     void registerAttributes();
+
+    ::mlir::Attribute parseAttribute(::mlir::DialectAsmParser &parser,
+                                     ::mlir::Type type) const override;
+    void printAttribute(::mlir::Attribute attr,
+                        ::mlir::DialectAsmPrinter &printer) const override;
 
     // One registration step per subsystem's operation file.
     void registerExpressionOps();

@@ -36,6 +36,14 @@
 #include "support/ImplicitNames.h"
 #include "support/Placement.h"
 
+namespace vorel::sv {
+/// Marks an operation that lies outside the SystemVerilog standard; clients
+/// query it with `op->hasTrait<VendorExtension>()`.
+template <typename ConcreteType>
+class VendorExtension
+    : public mlir::OpTrait::TraitBase<ConcreteType, VendorExtension> {};
+} // namespace vorel::sv
+
 #define GET_OP_CLASSES
 #include "sv/SVExpressionOps.h.inc"
 #define GET_OP_CLASSES
@@ -67,5 +75,7 @@ verifyMacroIdentSymbolUses(mlir::Operation *op, mlir::FlatSymbolRefAttr macro,
                            mlir::SymbolTableCollection &symbolTable);
 
 } // namespace vorel::sv
+
+#include "sv/SVProcedural.h"
 
 #endif // VOREL_SV_SVOPS_H

@@ -1,6 +1,7 @@
 //===- HWDialect.cpp - Hardware dialect stand-in --------------------------===//
 
 #include "hw/HWDialect.h"
+#include "hw/HWTypes.h"
 
 using namespace mlir;
 using namespace vorel::hw;

@@ -1,0 +1,110 @@
+// RUN: vorel-opt %s --allow-unregistered-dialect | FileCheck %s
+// RUN: vorel-opt %s --allow-unregistered-dialect | vorel-opt --allow-unregistered-dialect | FileCheck %s
+
+%sel, %a, %b = "test.source"() : () -> (i3, i3, i3)
+%e = "test.source"() : () -> !hw.enum<IDLE, BUSY>
+%w, %n = "test.source"() : () -> (i2, i0)
+%lo, %hi, %one = "test.source"() : () -> (i8, i8, i8)
+
+sv.initial {
+  // Every kind of label, in any order and number; short bit patterns are
+  // widened to the condition's width, long ones keep their length.
+  // CHECK:      sv.case casez priority %{{.*}} : i3 {note}
+  // CHECK-NEXT: case b001: {
+  // CHECK-NEXT:   "test.op"() : () -> ()
+  // CHECK-NEXT: }
+  // CHECK-NEXT: case b1xz0: {
+  // CHECK-NEXT: }
+  // CHECK-NEXT: default: {
+  // CHECK-NEXT: }
+  // CHECK-NEXT: case %[[A:.*]]: {
+  // CHECK-NEXT: }
+  // CHECK-NEXT: case b000: {
+  // CHECK-NEXT: }
+  // CHECK-NEXT: case %[[B:.*]]: {
+  // CHECK-NEXT: }
+  // CHECK-NEXT: default: {
+  // CHECK-NEXT: }
+  sv.case casez priority %sel : i3 {note}
+  case b1: {
+    "test.op"() : () -> ()
+  }
+  case b1xz0: {}
+  default: {}
+  case %a: {}
+  case b: {}
+  case %b: {}
+  default: {}
+
+  // The style "case" and the qualifier "plain" are not printed.
+  // CHECK:      sv.case %{{.*}} : i2
+  // CHECK-NEXT: case b0101: {
+  // CHECK-NEXT: }
+  sv.case case plain %w : i2
+  case b0101: {}
+
+  // CHECK:      sv.case casex unique0 %{{.*}} : i0
+  // CHECK-NEXT: case b: {
+  // CHECK-NEXT: }
+  sv.case casex unique0 %n : i0
+  case b: {}
+
+  // CHECK:      sv.case unique %{{.*}} : !hw.enum<IDLE, BUSY>
+  // CHECK-NEXT: case BUSY: {
+  // CHECK-NEXT: }
+  // CHECK-NEXT: case IDLE: {
+  // CHECK-NEXT: }
+  sv.case unique %e : !hw.enum<IDLE, BUSY>
+  case BUSY: {}
+  case IDLE: {}
+
+  // A case statement without cases is its first line alone.
+  // CHECK:      sv.case %{{.*}} : i3{{$}}
+  // CHECK-NEXT: sv.for %i =
+  sv.case %sel : i3
+
+  // The induction variable keeps its name; a numbered one gets none.
+  // CHECK-SAME:   %{{.*}} to %{{.*}} step %{{.*}} : i8 {
+  // CHECK-NEXT:   "test.use"(%i) : (i8) -> ()
+  // CHECK-NEXT:   sv.for %_x = %i to %{{.*}} step %{{.*}} : i8 {
+  // CHECK-NEXT:   } {note}
+  // CHECK-NEXT: }
+  // CHECK-NEXT: sv.for %{{[0-9]+}} = %{{.*}} to %{{.*}} step %{{.*}} : i8 {
+  sv.for %i = %lo to %hi step %one : i8 {
+    "test.use"(%i) : (i8) -> ()
+    sv.for %_x = %i to %hi step %one : i8 {} {note}
+  }
+  sv.for %0 = %lo to %hi step %one : i8 {
+    "test.use"(%0) : (i8) -> ()
+  }
+}
+
+// CHECK:      sv.generate "gen" {note} : {
+// CHECK-NEXT:   sv.generate.case 1 : i32 [
+// CHECK-NEXT:     case (0 : i8, "zero") {
+// CHECK-NEXT:       "test.op"() : () -> ()
+// CHECK-NEXT:     }
+// CHECK-NEXT:     case (unit, "other") {
+// CHECK-NEXT:     }
+// CHECK-NEXT:   ]
+// CHECK-NEXT:   sv.generate.case false [
+// CHECK-NEXT:   ]
+// CHECK-NEXT:   sv.generate.for %i : i32 = 0 : i32 to 4 : i32 step 1 : i32 name "g" {
+// CHECK-NEXT:     "test.use"(%i) : (i32) -> ()
+// CHECK-NEXT:   }
+// CHECK-NEXT:   sv.generate.for %{{.*}} : si4 = -1 : si4 to 3 : si4 step 2 : si4 name "" {
+// CHECK-NEXT:   } {note}
+// CHECK-NEXT: }
+sv.generate "gen" {note} : {
+  sv.generate.case 1 : i32 [
+    case (0 : i8, "zero") {
+      "test.op"() : () -> ()
+    }
+    case (unit, "other") {}
+  ]
+  sv.generate.case false [ ]
+  sv.generate.for %i : i32 = 0 to 4 step 1 name "g" {
+    "test.use"(%i) : (i32) -> ()
+  }
+  sv.generate.for %0 : si4 = -1 : si4 to 3 step 2 : si4 name "" {} {note}
+}

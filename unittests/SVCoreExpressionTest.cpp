@@ -1,0 +1,83 @@
+//===- SVCoreExpressionTest.cpp - expression classification ---------------===//
+
+#include "sv/SVOps.h"
+
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/MLIRContext.h"
+#include "mlir/Parser/Parser.h"
+#include "gtest/gtest.h"
+
+using namespace mlir;
+using namespace vorel::sv;
+
+namespace {
+
+/// Parses `body` into a module without verifying it, so that operations can
+/// be classified without the context they would need to verify.
+OwningOpRef<ModuleOp> parse(MLIRContext &context, llvm::StringRef body) {
+  ParserConfig config(&context, /*verifyAfterParse=*/false);
+  return parseSourceString<ModuleOp>(body, config);
+}
+
+TEST(SVCoreExpressionTest, IsExpression) {
+  MLIRContext context;
+  context.loadDialect<SVDialect>();
+  context.allowUnregisteredDialects();
+  // Each operation's "expected" attribute holds the classification.
+  auto module = parse(context, R"mlir(
+    %x = "sv.constantX"() {expected = true} : () -> i1
+    %z = "sv.constantZ"() {expected = true} : () -> i1
+    %s = "sv.constantStr"() {str = "a", expected = true} : () -> !hw.string
+    %v = "sv.verbatim.expr"() {format_string = "a", expected = true} : () -> i1
+    %w = "sv.verbatim.expr.se"() {format_string = "a", expected = true} : () -> i1
+    %m = "sv.macro.ref.expr"() {macroName = @M, expected = true} : () -> i1
+    %n = "sv.macro.ref.expr.se"() {macroName = @M, expected = true} : () -> i1
+    "sv.macro.ref"() {macroName = @M, expected = false} : () -> ()
+    "sv.verbatim"() {format_string = "a", expected = false} : () -> ()
+    %p = "sv.localparam"() {name = "p", value = 1 : i1, expected = false} : () -> i1
+    %c = "hw.constant"() {value = 1 : i1, expected = false} : () -> i1
+    %u = "test.expr"() {expected = false} : () -> i1
+  )mlir");
+  ASSERT_TRUE(module);
+  unsigned checked = 0;
+  module->walk([&](Operation *op) {
+    auto expected = op->getAttrOfType<BoolAttr>("expected");
+    if (!expected)
+      return;
+    EXPECT_EQ(isExpression(op), expected.getValue())
+        << op->getName().getStringRef().str();
+    ++checked;
+  });
+  EXPECT_EQ(checked, 12u);
+}
+
+TEST(SVCoreExpressionTest, Is2StateExpression) {
+  MLIRContext context;
+  context.loadDialect<SVDialect>();
+  context.allowUnregisteredDialects();
+  auto module = parse(context, R"mlir(
+    "test.region"() ({
+    ^bb0(%arg: i1):
+      %c = "hw.constant"() {value = 1 : i1} : () -> i1
+      %t = "test.op"() {twoState} : () -> i1
+      %b = "test.op"() {twoState = true} : () -> i1
+      %s = "test.op"() {twoState = "yes"} : () -> i1
+      %z = "sv.constantZ"() : () -> i1
+      %zt = "sv.constantZ"() {twoState} : () -> i1
+      "test.use"(%arg, %c, %t, %b, %s, %z, %zt) : (i1, i1, i1, i1, i1, i1, i1) -> ()
+    }) : () -> ()
+  )mlir");
+  ASSERT_TRUE(module);
+  Operation *use = nullptr;
+  module->walk([&](Operation *op) {
+    if (op->getName().getStringRef() == "test.use")
+      use = op;
+  });
+  ASSERT_TRUE(use);
+  const bool expected[] = {false, true, true, false, false, false, true};
+  ASSERT_EQ(use->getNumOperands(), std::size(expected));
+  for (auto [index, value] : llvm::enumerate(use->getOperands()))
+    EXPECT_EQ(is2StateExpression(value), expected[index]) << "operand " << index;
+}
+
+} // namespace
