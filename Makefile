@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build demo test clean
+.PHONY: deps configure build demo test test-asan fuzz clean
 
 deps:
 	bash scripts/deps
@@ -25,6 +25,35 @@ demo: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same suite with ASan and UBSan in our own libraries (gcc's runtimes).
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DLLVM_USE_LINKER=lld -DVOREL_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer over the seed corpus for FUZZ_TIME seconds in FUZZ_FORKS
+# processes; stops with an error at the first crash, kept under
+# $(FUZZ_BUILD)/fuzz/artifacts/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+FUZZ_FORKS ?= 4
+FUZZ_DIR = $(FUZZ_BUILD)/fuzz
+
+fuzz: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release -DLLVM_USE_LINKER=lld -DVOREL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target sv-fuzzer sv-fuzzer-seeds
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
+	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/bin/sv-fuzzer -fork=$(FUZZ_FORKS) \
+	  -max_total_time=$(FUZZ_TIME) -timeout=10 -dict=fuzz/sv.dict \
+	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/corpus \
+	  $(FUZZ_DIR)/seeds
 
 clean:
 	rm -rf $(BUILD)

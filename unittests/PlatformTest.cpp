@@ -72,6 +72,7 @@ TEST_F(PlatformTest, BitWidths) {
       {"!hw.struct<a: i1, b: !hw.alias<\"t\", i7>>", 8},
       {"!hw.enum<A, B, C>", 2},
       {"!hw.enum<A>", 0},
+      {"!hw.enum<>", 0},
       {"!hw.alias<\"a\", !hw.alias<\"b\", i3>>", 3},
       {"!hw.struct<a: i1, s: !hw.string>", -1},
       {"!hw.inout<i8>", -1},
@@ -219,6 +220,9 @@ TEST_F(PlatformTest, ConstantsAndNegation) {
   EXPECT_TRUE(c.getValue().isAllOnes());
   auto wide = ConstantOp::create(builder, loc, builder.getIntegerType(3), 13);
   EXPECT_EQ(wide.getValue().getZExtValue(), 5u);
+  auto zero = ConstantOp::create(builder, loc, builder.getI1Type(), 0);
+  EXPECT_TRUE(zero.getValue().isZero());
+  EXPECT_EQ(zero.getType(), builder.getI1Type());
 
   // A constant is negated by a new constant, anything else by an xor.
   Value notC = comb::createOrFoldNot(builder, loc, c, /*twoState=*/false);

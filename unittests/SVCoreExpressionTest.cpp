@@ -32,6 +32,9 @@ TEST(SVCoreExpressionTest, IsExpression) {
     %w = "sv.verbatim.expr.se"() {format_string = "a", expected = true} : () -> i1
     %m = "sv.macro.ref.expr"() {macroName = @M, expected = true} : () -> i1
     %n = "sv.macro.ref.expr.se"() {macroName = @M, expected = true} : () -> i1
+    %i = "sv.interface.instance"() {name = "i", expected = false} : () -> !sv.interface<@I>
+    %g = "sv.modport.get"(%i) {field = @m, expected = true} : (!sv.interface<@I>) -> !sv.modport<@I::@m>
+    %r = "sv.interface.signal.read"(%i) {signalName = @s, expected = true} : (!sv.interface<@I>) -> i1
     "sv.macro.ref"() {macroName = @M, expected = false} : () -> ()
     "sv.verbatim"() {format_string = "a", expected = false} : () -> ()
     %p = "sv.localparam"() {name = "p", value = 1 : i1, expected = false} : () -> i1
@@ -48,7 +51,7 @@ TEST(SVCoreExpressionTest, IsExpression) {
         << op->getName().getStringRef().str();
     ++checked;
   });
-  EXPECT_EQ(checked, 12u);
+  EXPECT_EQ(checked, 15u);
 }
 
 TEST(SVCoreExpressionTest, Is2StateExpression) {

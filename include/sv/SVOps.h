@@ -26,6 +26,7 @@
 #include "mlir/Interfaces/FunctionInterfaces.h"
 #include "mlir/Interfaces/InferTypeOpInterface.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "emit/EmitOps.h"
 #include "hw/HWAttributes.h"
 #include "hw/HWInstanceOps.h"
 #include "hw/HWOps.h"

@@ -1,4 +1,4 @@
-//===- SVProceduralOps.td - Procedural blocks and control flow -*- tablegen -*-===//
+//===- SVProceduralOps.td - Procedural blocks, control flow -*- tablegen -*-===//
 //
 // The operations that open SystemVerilog's conditional, procedural, loop and
 // generate regions.

@@ -1,10 +1,588 @@
-//===- SVFunctionOps.cpp ------------------------------------------------------===//
+//===- SVFunctionOps.cpp - Functions, DPI, verbatim modules ---------------===//
+//
+// `sv.func` with its returns, calls and DPI imports, and the verbatim
+// sources and modules.
+//
+//===----------------------------------------------------------------------===//
 
 #include "sv/SVOps.h"
+
+#include "hw/ModuleSignature.h"
+#include "hw/ParameterList.h"
+
+#include "mlir/Interfaces/FunctionImplementation.h"
 
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;
+
+//===----------------------------------------------------------------------===//
+// Shared helpers
+//===----------------------------------------------------------------------===//
+
+/// Element `index` of `array` as a dictionary; the empty dictionary when the
+/// array is absent or short, or the element is no dictionary.
+static DictionaryAttr getDictOrEmpty(MLIRContext *context, ArrayAttr array,
+                                     size_t index) {
+  if (array && index < array.size())
+    if (auto dict = llvm::dyn_cast<DictionaryAttr>(array[index]))
+      return dict;
+  return DictionaryAttr::get(context);
+}
+
+/// Element `index` of `array` as a location; the unknown location when the
+/// array is absent or short, or the element is no location.
+static Location getLocOrUnknown(MLIRContext *context, ArrayAttr array,
+                                size_t index) {
+  if (array && index < array.size())
+    if (auto loc = llvm::dyn_cast<LocationAttr>(array[index]))
+      return loc;
+  return UnknownLoc::get(context);
+}
+
+/// The module type held by a `module_type` property, or null when it is
+/// absent or holds another type (an operation that has not been verified).
+static hw::ModuleType getModuleTypeOrNull(Attribute moduleType) {
+  if (auto typeAttr = llvm::dyn_cast_or_null<TypeAttr>(moduleType))
+    return llvm::dyn_cast_or_null<hw::ModuleType>(typeAttr.getValue());
+  return {};
+}
+
+/// A port description from a module-type port and what goes with it.
+static hw::PortInfo makePortInfo(const hw::ModulePort &port, size_t argNum,
+                                 DictionaryAttr attrs, Location loc) {
+  hw::PortInfo info;
+  static_cast<hw::ModulePort &>(info) = port;
+  info.argNum = argNum;
+  info.attrs = attrs;
+  info.loc = loc;
+  return info;
+}
+
+/// `type` with its first ports renamed after `names`; ports beyond the list
+/// keep their names, names beyond the ports and non-string names are
+/// ignored.
+static hw::ModuleType renamePorts(hw::ModuleType type,
+                                  ArrayRef<Attribute> names) {
+  SmallVector<hw::ModulePort> ports(type.getPorts());
+  for (auto [port, name] : llvm::zip(ports, names))
+    if (auto text = llvm::dyn_cast_or_null<StringAttr>(name))
+      port.name = text;
+  return hw::ModuleType::get(type.getContext(), ports);
+}
+
+/// Fails unless `array`, when present, has `expected` entries: every reader
+/// of a per-port array indexes it by port.
+static LogicalResult verifyEntryCount(Operation *op, ArrayAttr array,
+                                      StringRef name, size_t expected,
+                                      StringRef perWhat) {
+  if (!array || array.size() == expected)
+    return success();
+  return op->emitOpError("'")
+         << name << "' must have one entry per " << perWhat << ": expected "
+         << expected << ", got " << array.size();
+}
+
+/// Checks the attribute dictionary that a hand-written parser read at
+/// `dictLoc`: its inherent attributes must satisfy their constraints, and it
+/// may not repeat an attribute that the syntax already set in `given`, since
+/// the entry would silently replace what the syntax said.
+static ParseResult checkParsedAttrDict(OpAsmParser &parser,
+                                       OperationState &result, SMLoc dictLoc,
+                                       NamedAttrList &dict,
+                                       const NamedAttrList &given) {
+  auto emitError = [&]() {
+    return parser.emitError(dictLoc)
+           << "'" << result.name.getStringRef() << "' op ";
+  };
+  for (NamedAttribute attr : dict)
+    if (given.get(attr.getName()))
+      return emitError() << "attribute '" << attr.getName().getValue()
+                         << "' is set by the syntax and may not be repeated "
+                            "in the attribute dictionary";
+  if (failed(result.name.verifyInherentAttrs(dict, emitError)))
+    return failure();
+  return success();
+}
+
+/// The `sv.func` named by a call or an import, or null after reporting that
+/// there is none.
+static FuncOp lookupFunction(Operation *op, FlatSymbolRefAttr callee,
+                             SymbolTableCollection &symbolTable) {
+  auto func = llvm::dyn_cast_or_null<FuncOp>(
+      symbolTable.lookupNearestSymbolFrom(op, callee));
+  if (!func)
+    op->emitError("cannot find function declaration '")
+        << callee.getValue() << "'";
+  return func;
+}
+
+/// Reads a discardable array attribute, null when absent or of another kind.
+static ArrayAttr getArrayAttr(Operation *op, StringRef name) {
+  return op->getAttrOfType<ArrayAttr>(name);
+}
+
+/// Stores a discardable array attribute; a null array removes it.
+static void setArrayAttr(Operation *op, StringRef name, ArrayAttr value) {
+  if (value)
+    op->setAttr(name, value);
+  else
+    op->removeAttr(name);
+}
+
+/// Where the argument and result attributes of MLIR's call and function
+/// interfaces are kept: discardable attributes, apart from the per-port
+/// dictionaries that the signature prints.
+static constexpr StringLiteral kArgAttrsName = "arg_attrs";
+static constexpr StringLiteral kResAttrsName = "res_attrs";
+
+//===----------------------------------------------------------------------===//
+// FuncOp
+//===----------------------------------------------------------------------===//
+
+/// The location of port `portId`: an output's from `result_locs`; an
+/// input's from the entry block when there is one, else from `input_locs`.
+static Location getFuncPortLoc(FuncOp op, hw::ModuleType type,
+                               size_t portId) {
+  MLIRContext *context = op.getContext();
+  if (type.isOutput(portId))
+    return getLocOrUnknown(context, op.getResultLocsAttr(),
+                           type.getOutputIdForPortId(portId));
+  size_t inputId = type.getInputIdForPortId(portId);
+  if (op.getBody().empty())
+    return getLocOrUnknown(context, op.getInputLocsAttr(), inputId);
+  Block &entry = op.getBody().front();
+  if (inputId < entry.getNumArguments())
+    return entry.getArgument(inputId).getLoc();
+  return UnknownLoc::get(context);
+}
+
+/// The description of port `portId`; outputs and non-outputs are numbered
+/// separately.
+static hw::PortInfo getFuncPort(FuncOp op, hw::ModuleType type,
+                                size_t portId) {
+  size_t argNum = type.isOutput(portId) ? type.getOutputIdForPortId(portId)
+                                        : type.getInputIdForPortId(portId);
+  return makePortInfo(
+      type.getPorts()[portId], argNum,
+      getDictOrEmpty(op.getContext(), op.getPerArgumentAttrsAttr(), portId),
+      getFuncPortLoc(op, type, portId));
+}
+
+/// `type` with the given input and output types, names and directions kept;
+/// null when the counts differ or an inout port is not given an inout type.
+/// A changed number of ports cannot be told apart from changed types, so
+/// such edits are refused rather than guessed.
+static hw::ModuleType retypePorts(hw::ModuleType type, TypeRange inputs,
+                                  TypeRange results) {
+  if (inputs.size() != type.getNumInputs() ||
+      results.size() != type.getNumOutputs())
+    return {};
+  SmallVector<hw::ModulePort> ports(type.getPorts());
+  for (auto [portId, port] : llvm::enumerate(ports)) {
+    if (port.dir == hw::ModulePort::Output) {
+      port.type = results[type.getOutputIdForPortId(portId)];
+      continue;
+    }
+    Type newType = inputs[type.getInputIdForPortId(portId)];
+    if (port.dir == hw::ModulePort::InOut) {
+      auto inout = llvm::dyn_cast<hw::InOutType>(newType);
+      if (!inout)
+        return {};
+      newType = inout.getElementType();
+    }
+    port.type = newType;
+  }
+  return hw::ModuleType::get(type.getContext(), ports);
+}
+
+Type FuncOp::getExplicitlyReturnedType() {
+  hw::ModuleType type = getModuleTypeOrNull(getProperties().module_type);
+  ArrayAttr portAttrs = getPerArgumentAttrsAttr();
+  if (!type || !portAttrs || type.getNumOutputs() == 0)
+    return {};
+  size_t lastPort = type.getNumPorts() - 1;
+  if (!type.isOutput(lastPort))
+    return {};
+  DictionaryAttr attrs = getDictOrEmpty(getContext(), portAttrs, lastPort);
+  if (!llvm::isa_and_present<UnitAttr>(
+          attrs.get(getExplicitlyReturnedAttrName())))
+    return {};
+  return type.getPorts()[lastPort].type;
+}
+
+SmallVector<hw::PortInfo> FuncOp::getPortList(bool excludeExplicitReturn) {
+  hw::ModuleType type = getModuleType();
+  size_t numPorts = type.getNumPorts();
+  if (excludeExplicitReturn && getExplicitlyReturnedType())
+    --numPorts;
+  SmallVector<hw::PortInfo> ports;
+  ports.reserve(numPorts);
+  for (size_t portId = 0; portId < numPorts; ++portId)
+    ports.push_back(getFuncPort(*this, type, portId));
+  return ports;
+}
+
+SmallVector<hw::PortInfo> FuncOp::getPortList() {
+  return getPortList(/*excludeExplicitReturn=*/false);
+}
+
+hw::PortInfo FuncOp::getPort(size_t portId) {
+  return getFuncPort(*this, getModuleType(), portId);
+}
+
+size_t FuncOp::getPortIdForInputId(size_t inputId) {
+  return getModuleType().getPortIdForInputId(inputId);
+}
+
+size_t FuncOp::getPortIdForOutputId(size_t outputId) {
+  return getModuleType().getPortIdForOutputId(outputId);
+}
+
+size_t FuncOp::getNumPorts() { return getModuleType().getNumPorts(); }
+size_t FuncOp::getNumInputPorts() { return getModuleType().getNumInputs(); }
+size_t FuncOp::getNumOutputPorts() { return getModuleType().getNumOutputs(); }
+
+hw::ModuleType FuncOp::getHWModuleType() { return getModuleType(); }
+
+void FuncOp::setHWModuleType(hw::ModuleType type) { setModuleType(type); }
+
+SmallVector<Attribute> FuncOp::getAllPortAttrs() {
+  if (ArrayAttr attrs = getPerArgumentAttrsAttr())
+    return SmallVector<Attribute>(attrs.getValue());
+  return {};
+}
+
+void FuncOp::setAllPortAttrs(ArrayRef<Attribute> attrs) {
+  setPerArgumentAttrsAttr(ArrayAttr::get(getContext(), attrs));
+}
+
+void FuncOp::removeAllPortAttrs() { removePerArgumentAttrsAttr(); }
+
+SmallVector<Location> FuncOp::getAllPortLocs() {
+  hw::ModuleType type = getModuleType();
+  SmallVector<Location> locs;
+  locs.reserve(type.getNumPorts());
+  for (size_t portId = 0, e = type.getNumPorts(); portId < e; ++portId)
+    locs.push_back(getFuncPortLoc(*this, type, portId));
+  return locs;
+}
+
+void FuncOp::setAllPortLocsAttrs(ArrayRef<Attribute> locs) {
+  hw::ModuleType type = getModuleType();
+  MLIRContext *context = getContext();
+  ArrayAttr given = ArrayAttr::get(context, locs);
+  SmallVector<Attribute> inputLocs, resultLocs;
+  for (size_t portId = 0, e = type.getNumPorts(); portId < e; ++portId) {
+    Attribute loc = getLocOrUnknown(context, given, portId);
+    (type.isOutput(portId) ? resultLocs : inputLocs).push_back(loc);
+  }
+  setResultLocsAttr(ArrayAttr::get(context, resultLocs));
+  if (getBody().empty()) {
+    setInputLocsAttr(ArrayAttr::get(context, inputLocs));
+    return;
+  }
+  Block &entry = getBody().front();
+  for (auto [arg, loc] : llvm::zip(entry.getArguments(), inputLocs))
+    arg.setLoc(llvm::cast<LocationAttr>(loc));
+}
+
+void FuncOp::setAllPortNames(ArrayRef<Attribute> names) {
+  setModuleType(renamePorts(getModuleType(), names));
+}
+
+void FuncOp::getAsmBlockArgumentNames(Region &region,
+                                      OpAsmSetValueNameFn setNameFn) {
+  hw::ModuleType type = getModuleTypeOrNull(getProperties().module_type);
+  if (region.empty() || !type)
+    return;
+  for (auto [arg, name] :
+       llvm::zip(region.front().getArguments(), type.getInputNames()))
+    setNameFn(arg, llvm::cast<StringAttr>(name).getValue());
+}
+
+// The interface attributes live apart from `per_argument_attrs`, whose
+// dictionaries are those of the ports and may hold any attribute.
+ArrayAttr FuncOp::getArgAttrsAttr() {
+  return getArrayAttr(*this, kArgAttrsName);
+}
+ArrayAttr FuncOp::getResAttrsAttr() {
+  return getArrayAttr(*this, kResAttrsName);
+}
+void FuncOp::setArgAttrsAttr(ArrayAttr attrs) {
+  setArrayAttr(*this, kArgAttrsName, attrs);
+}
+void FuncOp::setResAttrsAttr(ArrayAttr attrs) {
+  setArrayAttr(*this, kResAttrsName, attrs);
+}
+Attribute FuncOp::removeArgAttrsAttr() {
+  return (*this)->removeAttr(kArgAttrsName);
+}
+Attribute FuncOp::removeResAttrsAttr() {
+  return (*this)->removeAttr(kResAttrsName);
+}
+
+Region *FuncOp::getCallableRegion() {
+  return getBody().empty() ? nullptr : &getBody();
+}
+
+ArrayRef<Type> FuncOp::getArgumentTypes() {
+  return getModuleType().getFuncType().getInputs();
+}
+
+ArrayRef<Type> FuncOp::getResultTypes() {
+  return getModuleType().getFuncType().getResults();
+}
+
+Type FuncOp::getFunctionType() { return getModuleType().getFuncType(); }
+
+void FuncOp::setFunctionTypeAttr(TypeAttr type) {
+  Type newType = type ? type.getValue() : Type();
+  if (auto moduleType = llvm::dyn_cast_or_null<hw::ModuleType>(newType)) {
+    setModuleType(moduleType);
+    return;
+  }
+  // A plain function type keeps the ports' names and directions; one that
+  // does not fit the ports leaves the signature unchanged.
+  auto funcType = llvm::dyn_cast_or_null<FunctionType>(newType);
+  hw::ModuleType current = getModuleTypeOrNull(getProperties().module_type);
+  if (!funcType || !current)
+    return;
+  if (hw::ModuleType retyped = retypePorts(current, funcType.getInputs(),
+                                           funcType.getResults()))
+    setModuleType(retyped);
+}
+
+Type FuncOp::cloneTypeWith(TypeRange inputs, TypeRange results) {
+  // A null type makes MLIR's argument and result editing fail cleanly.
+  return retypePorts(getModuleType(), inputs, results);
+}
+
+LogicalResult FuncOp::verify() {
+  hw::ModuleType type = getModuleType();
+  if (failed(verifyEntryCount(*this, getPerArgumentAttrsAttr(),
+                              getPerArgumentAttrsAttrName(),
+                              type.getNumPorts(), "port")) ||
+      failed(verifyEntryCount(*this, getInputLocsAttr(),
+                              getInputLocsAttrName(), type.getNumInputs(),
+                              "non-output port")) ||
+      failed(verifyEntryCount(*this, getResultLocsAttr(),
+                              getResultLocsAttrName(), type.getNumOutputs(),
+                              "output port")))
+    return failure();
+  return success();
+}
+
+ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
+  MLIRContext *context = parser.getContext();
+  (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
+  StringAttr symName;
+  if (parser.parseSymbolName(symName, getSymNameAttrName(result.name),
+                             result.attributes))
+    return failure();
+
+  SmallVector<hw::module_like_impl::PortParse> ports;
+  TypeAttr moduleType;
+  if (hw::module_like_impl::parseModuleSignature(parser, ports, moduleType))
+    return failure();
+  result.addAttribute(getModuleTypeAttrName(result.name), moduleType);
+
+  SmallVector<Attribute> portAttrs, inputLocs, resultLocs;
+  bool knownInputLoc = false, knownResultLoc = false;
+  for (const hw::module_like_impl::PortParse &port : ports) {
+    portAttrs.push_back(port.attrs ? port.attrs : DictionaryAttr::get(context));
+    Location loc = port.sourceLoc ? *port.sourceLoc : UnknownLoc::get(context);
+    bool known = !llvm::isa<UnknownLoc>(loc);
+    if (port.direction == hw::ModulePort::Output) {
+      resultLocs.push_back(loc);
+      knownResultLoc |= known;
+    } else {
+      inputLocs.push_back(loc);
+      knownInputLoc |= known;
+    }
+  }
+  result.addAttribute(getPerArgumentAttrsAttrName(result.name),
+                      ArrayAttr::get(context, portAttrs));
+  if (knownResultLoc)
+    result.addAttribute(getResultLocsAttrName(result.name),
+                        ArrayAttr::get(context, resultLocs));
+
+  SMLoc dictLoc = parser.getCurrentLocation();
+  NamedAttrList dict;
+  if (parser.parseOptionalAttrDictWithKeyword(dict))
+    return failure();
+  // `input_locs` is set below, after the body is known to be absent.
+  NamedAttrList given = result.attributes;
+  if (knownInputLoc)
+    given.append(getInputLocsAttrName(result.name), UnitAttr::get(context));
+  if (checkParsedAttrDict(parser, result, dictLoc, dict, given))
+    return failure();
+  result.attributes.append(dict);
+
+  SmallVector<OpAsmParser::Argument> entryArgs;
+  for (const hw::module_like_impl::PortParse &port : ports)
+    if (port.direction != hw::ModulePort::Output)
+      entryArgs.push_back(port);
+
+  Region *body = result.addRegion();
+  SMLoc bodyLoc = parser.getCurrentLocation();
+  OptionalParseResult parsedBody = parser.parseOptionalRegion(
+      *body, entryArgs, /*enableNameShadowing=*/false);
+  if (parsedBody.has_value()) {
+    if (failed(*parsedBody))
+      return failure();
+    if (body->empty())
+      return parser.emitError(bodyLoc, "expected non-empty function body");
+  } else if (knownInputLoc) {
+    result.addAttribute(getInputLocsAttrName(result.name),
+                        ArrayAttr::get(context, inputLocs));
+  }
+  return success();
+}
+
+void FuncOp::print(OpAsmPrinter &p) {
+  p << ' ';
+  if (auto visibility = (*this)->getAttrOfType<StringAttr>(
+          SymbolTable::getVisibilityAttrName()))
+    p << visibility.getValue() << ' ';
+  p.printSymbolName(getSymName());
+  hw::module_like_impl::printModuleSignatureNew(
+      p, getBody(), getModuleType(), getAllPortAttrs(), getAllPortLocs());
+  function_interface_impl::printFunctionAttributes(
+      p, *this,
+      {SymbolTable::getVisibilityAttrName(), getModuleTypeAttrName(),
+       getPerArgumentAttrsAttrName(), getInputLocsAttrName(),
+       getResultLocsAttrName()});
+  if (getBody().empty())
+    return;
+  p << ' ';
+  p.printRegion(getBody(), /*printEntryBlockArgs=*/false,
+                /*printBlockTerminators=*/true, /*printEmptyBlock=*/false);
+}
+
+//===----------------------------------------------------------------------===//
+// ReturnOp
+//===----------------------------------------------------------------------===//
+
+LogicalResult ReturnOp::verify() {
+  auto func = llvm::cast<FuncOp>((*this)->getParentOp());
+  hw::ModuleType type = getModuleTypeOrNull(func.getProperties().module_type);
+  if (!type)
+    return success(); // The function reports its own signature.
+  FunctionType funcType = type.getFuncType();
+  ArrayRef<Type> expected = funcType.getResults();
+  if (getNumOperands() != expected.size())
+    return emitOpError("must have same number of operands as region results.");
+  for (auto [index, types] :
+       llvm::enumerate(llvm::zip(getOperandTypes(), expected))) {
+    auto [actual, wanted] = types;
+    if (actual != wanted)
+      return emitOpError("output types must match function. In operand ")
+             << index << ", expected " << wanted << ", but got " << actual
+             << ".";
+  }
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// FuncCallOp and FuncCallProceduralOp
+//===----------------------------------------------------------------------===//
+
+/// The last result of `call` when `callee` has an explicitly returned port
+/// and the call has a result to stand for it.
+static Value getCallExplicitlyReturnedValue(Operation *call, FuncOp callee) {
+  if (!callee || !callee.getExplicitlyReturnedType() ||
+      call->getNumResults() == 0)
+    return {};
+  return call->getResults().back();
+}
+
+/// The callee as a callable: the "callee" attribute when it is a symbol
+/// reference, else a null callable.
+static CallInterfaceCallable getCallCallable(Operation *call) {
+  if (auto callee = call->getAttrOfType<SymbolRefAttr>("callee"))
+    return callee;
+  return {};
+}
+
+/// Stores a symbol callable as "callee"; a value callable names no function
+/// and is not stored.
+static void setCallCallable(Operation *call, CallInterfaceCallable callee) {
+  if (auto symbol = llvm::dyn_cast_if_present<SymbolRefAttr>(callee))
+    call->setAttr("callee", symbol);
+}
+
+#define DEFINE_CALL_METHODS(CallOp)                                            \
+  Value CallOp::getExplicitlyReturnedValue(FuncOp callee) {                    \
+    return getCallExplicitlyReturnedValue(*this, callee);                      \
+  }                                                                            \
+  CallInterfaceCallable CallOp::getCallableForCallee() {                       \
+    return getCallCallable(*this);                                             \
+  }                                                                            \
+  void CallOp::setCalleeFromCallable(CallInterfaceCallable callee) {           \
+    setCallCallable(*this, callee);                                            \
+  }                                                                            \
+  Operation::operand_range CallOp::getArgOperands() { return getInputs(); }    \
+  MutableOperandRange CallOp::getArgOperandsMutable() {                        \
+    return getInputsMutable();                                                 \
+  }                                                                            \
+  ArrayAttr CallOp::getArgAttrsAttr() {                                        \
+    return getArrayAttr(*this, kArgAttrsName);                                 \
+  }                                                                            \
+  ArrayAttr CallOp::getResAttrsAttr() {                                        \
+    return getArrayAttr(*this, kResAttrsName);                                 \
+  }                                                                            \
+  void CallOp::setArgAttrsAttr(ArrayAttr attrs) {                              \
+    setArrayAttr(*this, kArgAttrsName, attrs);                                 \
+  }                                                                            \
+  void CallOp::setResAttrsAttr(ArrayAttr attrs) {                              \
+    setArrayAttr(*this, kResAttrsName, attrs);                                 \
+  }                                                                            \
+  Attribute CallOp::removeArgAttrsAttr() {                                     \
+    return (*this)->removeAttr(kArgAttrsName);                                 \
+  }                                                                            \
+  Attribute CallOp::removeResAttrsAttr() {                                     \
+    return (*this)->removeAttr(kResAttrsName);                                 \
+  }
+
+DEFINE_CALL_METHODS(FuncCallOp)
+DEFINE_CALL_METHODS(FuncCallProceduralOp)
+#undef DEFINE_CALL_METHODS
+
+LogicalResult
+FuncCallOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  FuncOp callee = lookupFunction(*this, getCalleeAttr(), symbolTable);
+  if (!callee)
+    return failure();
+  if (callee.getModuleType().getNumOutputs() == 1 &&
+      callee.getExplicitlyReturnedType())
+    return success();
+  InFlightDiagnostic diag = emitError(
+      "function called in a non-procedural region must return a single "
+      "result");
+  diag.attachNote(callee.getLoc()) << "doesn't satisfy the constraint";
+  return diag;
+}
+
+LogicalResult
+FuncCallProceduralOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  return success(lookupFunction(*this, getCalleeAttr(), symbolTable));
+}
+
+//===----------------------------------------------------------------------===//
+// FuncDPIImportOp
+//===----------------------------------------------------------------------===//
+
+LogicalResult
+FuncDPIImportOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  FuncOp callee = lookupFunction(*this, getCalleeAttr(), symbolTable);
+  if (!callee)
+    return failure();
+  if (!callee.getBody().empty())
+    return emitError("imported function must be a declaration but '")
+           << getCallee() << "' is defined";
+  return success();
+}
 
 //===----------------------------------------------------------------------===//
 // Registration

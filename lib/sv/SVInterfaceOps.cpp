@@ -1,10 +1,431 @@
-//===- SVInterfaceOps.cpp ------------------------------------------------------===//
+//===- SVInterfaceOps.cpp - Interfaces and bind statements ----------------===//
+//
+// SystemVerilog interfaces with their signals and modports, instances of
+// them, the accesses to their signals and modports, and the `bind`
+// statements that place instances into other modules.
+//
+//===----------------------------------------------------------------------===//
 
 #include "sv/SVOps.h"
 
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;
+
+//===----------------------------------------------------------------------===//
+// Shared look-ups
+//===----------------------------------------------------------------------===//
+
+/// The operation from which the interface of an interface value is looked
+/// up: the value's defining operation or, for a block argument (an
+/// interface-typed port), the operation owning its block. Null for an
+/// argument of a block that belongs to no operation.
+static Operation *getInterfaceLookupOrigin(Value iface) {
+  if (Operation *def = iface.getDefiningOp())
+    return def;
+  return cast<BlockArgument>(iface).getOwner()->getParentOp();
+}
+
+/// The `sv.interface` that the type of `iface` names, looked up from the
+/// value's origin; null when there is none.
+static InterfaceOp lookupInterfaceOfValue(Value iface) {
+  auto type = dyn_cast<InterfaceType>(iface.getType());
+  Operation *origin = getInterfaceLookupOrigin(iface);
+  if (!type || !origin)
+    return {};
+  return dyn_cast_or_null<InterfaceOp>(
+      SymbolTable::lookupNearestSymbolFrom(origin, type.getInterface()));
+}
+
+/// The first block of the first region of `op`, or null when it has none:
+/// the body that bind statements search.
+static Block *getFirstBody(Operation *op) {
+  if (op->getNumRegions() == 0 || op->getRegion(0).empty())
+    return nullptr;
+  return &op->getRegion(0).front();
+}
+
+//===----------------------------------------------------------------------===//
+// InterfaceOp
+//===----------------------------------------------------------------------===//
+
+void InterfaceOp::build(OpBuilder &builder, OperationState &state,
+                        StringRef name, std::function<void()> body) {
+  OpBuilder::InsertionGuard guard(builder);
+  state.addAttribute(getSymNameAttrName(state.name),
+                     builder.getStringAttr(name));
+  builder.createBlock(state.addRegion());
+  if (body)
+    body();
+}
+
+Type InterfaceOp::getSignalType(StringRef name) {
+  auto signal =
+      dyn_cast_or_null<InterfaceSignalOp>(mlir::SymbolTable::lookupSymbolIn(
+          *this, StringAttr::get(getContext(), name)));
+  return signal ? signal.getType() : Type();
+}
+
+ModportType InterfaceOp::getModportType(StringRef name) {
+  MLIRContext *context = getContext();
+  auto modport = SymbolRefAttr::get(getSymNameAttr(),
+                                    {FlatSymbolRefAttr::get(context, name)});
+  return ModportType::get(context, modport);
+}
+
+//===----------------------------------------------------------------------===//
+// InterfaceModportOp
+//===----------------------------------------------------------------------===//
+
+void InterfaceModportOp::build(OpBuilder &builder, OperationState &state,
+                               StringRef name, ArrayRef<StringRef> inputs,
+                               ArrayRef<StringRef> outputs) {
+  MLIRContext *context = builder.getContext();
+  SmallVector<Attribute> ports;
+  ports.reserve(inputs.size() + outputs.size());
+  auto addPorts = [&](ArrayRef<StringRef> signals,
+                      ModportDirection direction) {
+    auto directionAttr = ModportDirectionAttr::get(context, direction);
+    for (StringRef signal : signals)
+      ports.push_back(ModportStructAttr::get(
+          context, directionAttr, FlatSymbolRefAttr::get(context, signal)));
+  };
+  addPorts(inputs, ModportDirection::Input);
+  addPorts(outputs, ModportDirection::Output);
+  build(builder, state, name, builder.getArrayAttr(ports));
+}
+
+/// Parses `(direction @signal, ...)` into an array of modport ports.
+static ParseResult parseModportStructs(OpAsmParser &parser, ArrayAttr &ports) {
+  MLIRContext *context = parser.getContext();
+  SmallVector<Attribute> elements;
+  auto parseElement = [&]() -> ParseResult {
+    auto direction = dyn_cast_or_null<ModportDirectionAttr>(
+        ModportDirectionAttr::parse(parser, Type()));
+    FlatSymbolRefAttr signal;
+    if (!direction || parser.parseAttribute(signal))
+      return failure();
+    elements.push_back(ModportStructAttr::get(context, direction, signal));
+    return success();
+  };
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
+                                     parseElement))
+    return failure();
+  ports = ArrayAttr::get(context, elements);
+  return success();
+}
+
+/// Prints the ports as `(direction @signal, ...)`. An element that is not a
+/// port (possible only before verification) prints as an attribute.
+static void printModportStructs(OpAsmPrinter &printer, Operation *,
+                                ArrayAttr ports) {
+  printer << '(';
+  if (ports) {
+    llvm::interleaveComma(ports, printer, [&](Attribute element) {
+      auto port = dyn_cast_or_null<ModportStructAttr>(element);
+      if (!port) {
+        printer.printAttribute(element);
+        return;
+      }
+      printer << stringifyModportDirection(port.getDirection().getValue())
+              << ' ';
+      printer.printAttribute(port.getSignal());
+    });
+  }
+  printer << ')';
+}
+
+//===----------------------------------------------------------------------===//
+// InterfaceInstanceOp
+//===----------------------------------------------------------------------===//
+
+void InterfaceInstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  setNameFn(getResult(), getName());
+}
+
+std::optional<size_t> InterfaceInstanceOp::getTargetResultIndex() {
+  // The inner symbol names the instance itself, not fields of its result.
+  return std::nullopt;
+}
+
+LogicalResult InterfaceInstanceOp::verify() {
+  if (getName().empty())
+    return emitOpError("requires non-empty name");
+  return success();
+}
+
+LogicalResult
+InterfaceInstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  Operation *tableOp = SymbolTable::getNearestSymbolTable(*this);
+  if (!tableOp)
+    return emitError("sv.interface.instance must exist within a region "
+                     "which has a symbol table.");
+  FlatSymbolRefAttr ref = getResult().getType().getInterface();
+  Operation *symbol = symbolTable.lookupSymbolIn(tableOp, ref);
+  if (!symbol)
+    return emitError("Symbol not found: ") << ref << ".";
+  if (!isa<InterfaceOp>(symbol))
+    return emitError("Symbol ") << ref << " is not an InterfaceOp.";
+  return success();
+}
+
+Operation *
+InterfaceInstanceOp::getReferencedInterface(const hw::HWSymbolCache *cache) {
+  auto type = dyn_cast<InterfaceType>(getResult().getType());
+  if (!type)
+    return nullptr;
+  FlatSymbolRefAttr ref = type.getInterface();
+  if (cache) {
+    if (Operation *definition = cache->getDefinition(ref))
+      return isa<InterfaceOp>(definition) ? definition : nullptr;
+  }
+  auto module = (*this)->getParentOfType<ModuleOp>();
+  if (!module)
+    return nullptr;
+  return SymbolTable::lookupSymbolIn(module, ref);
+}
+
+//===----------------------------------------------------------------------===//
+// GetModportOp
+//===----------------------------------------------------------------------===//
+
+void GetModportOp::build(OpBuilder &builder, OperationState &state,
+                         Value iface, StringRef field) {
+  MLIRContext *context = builder.getContext();
+  auto fieldAttr = FlatSymbolRefAttr::get(context, field);
+  FlatSymbolRefAttr interface = cast<InterfaceType>(iface.getType()).getInterface();
+  auto modport = SymbolRefAttr::get(interface.getAttr(), {fieldAttr});
+  build(builder, state, ModportType::get(context, modport), iface, fieldAttr);
+}
+
+LogicalResult GetModportOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  Operation *tableOp = SymbolTable::getNearestSymbolTable(*this);
+  if (!tableOp)
+    return emitError("sv.modport.get must exist within a region which has a "
+                     "symbol table.");
+  SymbolRefAttr ref = getResult().getType().getModport();
+  Operation *symbol = symbolTable.lookupSymbolIn(tableOp, ref);
+  if (!symbol)
+    return emitError("Symbol not found: ") << ref << ".";
+  if (!isa<InterfaceModportOp>(symbol))
+    return emitError("Symbol ") << ref << " is not an InterfaceModportOp.";
+  return success();
+}
+
+InterfaceModportOp
+GetModportOp::getReferencedDecl(const hw::HWSymbolCache &cache) {
+  FlatSymbolRefAttr field = getFieldAttr();
+  if (!field)
+    return {};
+  return dyn_cast_or_null<InterfaceModportOp>(cache.getDefinition(field));
+}
+
+//===----------------------------------------------------------------------===//
+// ReadInterfaceSignalOp, AssignInterfaceSignalOp
+//===----------------------------------------------------------------------===//
+
+/// Parses `@Interface::@signal` into the interface type of the operand and
+/// the flat reference to the signal. A reference without exactly one nested
+/// reference fails without a message of its own.
+static ParseResult parseIfaceTypeAndSignal(OpAsmParser &parser, Type &ifaceType,
+                                           FlatSymbolRefAttr &signalName) {
+  SymbolRefAttr reference;
+  if (parser.parseAttribute(reference) ||
+      reference.getNestedReferences().size() != 1)
+    return failure();
+  MLIRContext *context = parser.getContext();
+  ifaceType = InterfaceType::get(
+      context, FlatSymbolRefAttr::get(reference.getRootReference()));
+  signalName = reference.getNestedReferences().front();
+  return success();
+}
+
+/// Prints `@Interface::@signal` from the operand's type and `signalName`.
+/// What cannot be combined (possible only before verification) prints the
+/// signal reference alone.
+static void printIfaceTypeAndSignal(OpAsmPrinter &printer, Operation *,
+                                    Type ifaceType,
+                                    FlatSymbolRefAttr signalName) {
+  auto type = dyn_cast<InterfaceType>(ifaceType);
+  if (!type || !signalName) {
+    printer.printAttribute(signalName);
+    return;
+  }
+  printer.printAttribute(
+      SymbolRefAttr::get(type.getInterface().getAttr(), {signalName}));
+}
+
+/// True when the interface that the type of `iface` names declares the
+/// signal `signalName`. Reports nothing.
+static LogicalResult verifySignalExists(Value iface,
+                                        FlatSymbolRefAttr signalName) {
+  InterfaceOp interface = lookupInterfaceOfValue(iface);
+  if (!interface || !signalName)
+    return failure();
+  return success(isa_and_present<InterfaceSignalOp>(
+      SymbolTable::lookupSymbolIn(interface, signalName)));
+}
+
+void ReadInterfaceSignalOp::build(OpBuilder &builder, OperationState &state,
+                                  Value iface, StringRef signalName) {
+  auto signalAttr = FlatSymbolRefAttr::get(builder.getContext(), signalName);
+  Type type = lookupInterfaceOfValue(iface).getSignalType(signalName);
+  build(builder, state, type, iface, signalAttr);
+}
+
+LogicalResult ReadInterfaceSignalOp::verify() {
+  return verifySignalExists(getIface(), getSignalNameAttr());
+}
+
+InterfaceSignalOp
+ReadInterfaceSignalOp::getReferencedDecl(const hw::HWSymbolCache &cache) {
+  FlatSymbolRefAttr signal = getSignalNameAttr();
+  if (!signal)
+    return {};
+  return dyn_cast_or_null<InterfaceSignalOp>(cache.getDefinition(signal));
+}
+
+LogicalResult AssignInterfaceSignalOp::verify() {
+  return verifySignalExists(getIface(), getSignalNameAttr());
+}
+
+//===----------------------------------------------------------------------===//
+// BindOp, BindInterfaceOp
+//===----------------------------------------------------------------------===//
+
+/// The first instance of kind `InstanceTy` in `block` whose inner symbol
+/// names it as a whole with `name`. The bodies of `sv.ifdef` operations are
+/// searched where they stand, then-block before else-block; no other
+/// operation is entered.
+template <typename InstanceTy>
+static InstanceTy findInstanceSymbolInBlock(StringAttr name, Block *block) {
+  for (Operation &op : *block) {
+    if (auto instance = dyn_cast<InstanceTy>(op)) {
+      std::optional<hw::InnerSymAttr> innerSym = instance.getInnerSym();
+      if (innerSym && *innerSym && innerSym->getSymIfExists(0) == name)
+        return instance;
+      continue;
+    }
+    auto ifdef = dyn_cast<IfDefOp>(op);
+    if (!ifdef)
+      continue;
+    for (Region *region : {&ifdef.getThenRegion(), &ifdef.getElseRegion()})
+      if (!region->empty())
+        if (auto found = findInstanceSymbolInBlock<InstanceTy>(
+                name, &region->front()))
+          return found;
+  }
+  return {};
+}
+
+/// The operation whose "sym_name" is `name` in the first region of `op`,
+/// searched in pre-order through every operation that is not itself a
+/// symbol table (only their first regions); null when there is none.
+static Operation *lookupSymbolInNested(Operation *op, StringRef name) {
+  if (op->getNumRegions() == 0)
+    return nullptr;
+  for (Block &block : op->getRegion(0)) {
+    for (Operation &nested : block) {
+      auto symName = dyn_cast_or_null<StringAttr>(
+          nested.getAttr(SymbolTable::getSymbolAttrName()));
+      if (symName && symName.getValue() == name)
+        return &nested;
+      if (!nested.hasTrait<OpTrait::SymbolTable>() &&
+          nested.getNumRegions() != 0)
+        if (Operation *found = lookupSymbolInNested(&nested, name))
+          return found;
+    }
+  }
+  return nullptr;
+}
+
+/// The hardware module `module` of the builtin module around `op`, found
+/// through `lookup`; null outside a builtin module or when the symbol is not
+/// a hardware module with a body.
+template <typename LookupFn>
+static hw::HWModuleOp lookupHWModule(Operation *op, StringAttr module,
+                                     LookupFn lookup) {
+  auto builtinModule = op->getParentOfType<ModuleOp>();
+  if (!builtinModule)
+    return {};
+  auto hwModule = dyn_cast_or_null<hw::HWModuleOp>(lookup(builtinModule, module));
+  if (!hwModule || hwModule.getBody().empty())
+    return {};
+  return hwModule;
+}
+
+LogicalResult BindOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  hw::InnerRefAttr ref = getInstance();
+  hw::HWModuleOp module = lookupHWModule(
+      *this, ref.getModule(), [&](Operation *table, StringAttr name) {
+        return symbolTable.lookupSymbolIn(table, name);
+      });
+  if (!module)
+    return emitError("Referenced module doesn't exist ")
+           << ref.getModule() << "::" << ref.getName();
+  auto instance = findInstanceSymbolInBlock<hw::InstanceOp>(
+      ref.getName(), module.getBodyBlock());
+  if (!instance)
+    return emitError("Referenced instance doesn't exist ")
+           << ref.getModule() << "::" << ref.getName();
+  if (!instance.getDoNotPrint())
+    return emitError("Referenced instance isn't marked as doNotPrint");
+  return success();
+}
+
+hw::InstanceOp BindOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
+  hw::InnerRefAttr ref = getInstance();
+  if (!ref)
+    return {};
+  if (cache)
+    return dyn_cast_or_null<hw::InstanceOp>(cache->getInnerDefinition(ref));
+  hw::HWModuleOp module = lookupHWModule(
+      *this, ref.getModule(), [](Operation *table, StringAttr name) {
+        return SymbolTable::lookupSymbolIn(table, name);
+      });
+  if (!module)
+    return {};
+  return findInstanceSymbolInBlock<hw::InstanceOp>(ref.getName(),
+                                                   module.getBodyBlock());
+}
+
+LogicalResult
+BindInterfaceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  hw::InnerRefAttr ref = getInstance();
+  Operation *module = symbolTable.lookupNearestSymbolFrom(*this, ref.getModule());
+  if (!module)
+    return emitError("Referenced module doesn't exist ")
+           << ref.getModule() << "::" << ref.getName();
+  // A symbol without a body (a declaration) holds no instance.
+  Block *body = getFirstBody(module);
+  InterfaceInstanceOp instance;
+  if (body)
+    instance = findInstanceSymbolInBlock<InterfaceInstanceOp>(ref.getName(), body);
+  if (!instance)
+    return emitError("Referenced interface doesn't exist ")
+           << ref.getModule() << "::" << ref.getName();
+  if (!instance.getDoNotPrint())
+    return emitError("Referenced interface isn't marked as doNotPrint");
+  return success();
+}
+
+InterfaceInstanceOp
+BindInterfaceOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
+  hw::InnerRefAttr ref = getInstance();
+  if (!ref)
+    return {};
+  if (cache)
+    return dyn_cast_or_null<InterfaceInstanceOp>(
+        cache->getInnerDefinition(ref));
+  Operation *tableOp = SymbolTable::getNearestSymbolTable(*this);
+  if (!tableOp)
+    return {};
+  Operation *module = lookupSymbolInNested(tableOp, ref.getModule().getValue());
+  Block *body = module ? getFirstBody(module) : nullptr;
+  if (!body)
+    return {};
+  return findInstanceSymbolInBlock<InterfaceInstanceOp>(ref.getName(), body);
+}
 
 //===----------------------------------------------------------------------===//
 // Registration

@@ -16,7 +16,8 @@ bool vorel::sv::isExpression(Operation *op) {
   // sv.constantX, sv.constantZ, sv.constantStr, sv.macro.ref.expr and
   // sv.macro.ref.expr.se.
   return isa<VerbatimExprOp, VerbatimExprSEOp, ConstantXOp, ConstantZOp,
-             ConstantStrOp, MacroRefExprOp, MacroRefExprSEOp>(op);
+             ConstantStrOp, MacroRefExprOp, MacroRefExprSEOp>(op) ||
+         isa<GetModportOp, ReadInterfaceSignalOp>(op);
 }
 
 bool vorel::sv::is2StateExpression(Value value) {

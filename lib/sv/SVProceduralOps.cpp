@@ -627,9 +627,11 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
   auto enumType = dyn_cast<hw::EnumType>(hw::getCanonicalType(condType));
   unsigned width = 0;
   if (!enumType) {
-    if (!condType.isSignlessInteger())
+    // Every integer type that the verifier accepts reads back, so that a
+    // printed operation always parses again.
+    if (!hw::isHWIntegerType(condType))
       return parser.emitError(loc, "condition must have signless integer type");
-    width = condType.getIntOrFloatBitWidth();
+    width = std::max<int64_t>(hw::getBitWidth(condType), 0);
   }
 
   SmallVector<Attribute> labels;

@@ -53,6 +53,12 @@ hw.module @M<N: i32>() {
 
 // -----
 
+// Outside any module no parameter is known.
+// expected-error @+1 {{'sv.localparam' op use of unknown parameter "N"}}
+%p = sv.localparam {value = #hw.param.ref<"N"> : i32} : i32
+
+// -----
+
 // expected-error @+1 {{invalid kind of attribute specified}}
 %0 = sv.constantStr []
 

@@ -92,3 +92,12 @@ hw.module @Top() {
   // expected-error @+1 {{'hw.instance' op references @f, which is not a module}}
   hw.instance "u" @f() : () -> ()
 }
+
+// -----
+
+// Without modules or paths nothing resolves; the last user of inner
+// references directly in the builtin module checks all of them.
+// expected-error @+1 {{inner symbol reference #hw.innerRef<@Top::@w> could not be found}}
+sv.verbatim "bad" {symbols = [#hw.innerRef<@Top::@w>]}
+sv.verbatim "fine"
+func.func private @Top()

@@ -2,6 +2,11 @@
 
 // Instances, inner symbols and the paths through them, all resolving.
 
+// A user of inner references before any module: the module that follows
+// checks it.
+// CHECK: sv.verbatim "early" {symbols = [#hw.innerRef<@Child::@w>]}
+sv.verbatim "early" {symbols = [#hw.innerRef<@Child::@w>]}
+
 // CHECK-LABEL: hw.module @Child
 hw.module @Child(in %a : i1, in %b : i8, out y : i8) {
   "test.wire"() {inner_sym = #hw<innerSym @w>} : () -> ()

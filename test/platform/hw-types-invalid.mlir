@@ -37,3 +37,8 @@
 
 // expected-error @+1 {{expected an inner reference `@module::@name`}}
 "test.a"() {a = #hw.innerRef<@Mod>} : () -> ()
+
+// -----
+
+// expected-error @+1 {{the width of !hw.int must be an integer-typed attribute}}
+"test.t"() {t = !hw.int<"eight">} : () -> ()

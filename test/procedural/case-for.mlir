@@ -4,6 +4,7 @@
 %sel, %a, %b = "test.source"() : () -> (i3, i3, i3)
 %e = "test.source"() : () -> !hw.enum<IDLE, BUSY>
 %w, %n = "test.source"() : () -> (i2, i0)
+%h = "test.source"() : () -> !hw.int<3>
 %lo, %hi, %one = "test.source"() : () -> (i8, i8, i8)
 
 sv.initial {
@@ -48,6 +49,12 @@ sv.initial {
   // CHECK-NEXT: }
   sv.case casex unique0 %n : i0
   case b: {}
+
+  // CHECK:      sv.case %{{.*}} : !hw.int<3>
+  // CHECK-NEXT: case b001: {
+  // CHECK-NEXT: }
+  sv.case %h : !hw.int<3>
+  case b1: {}
 
   // CHECK:      sv.case unique %{{.*}} : !hw.enum<IDLE, BUSY>
   // CHECK-NEXT: case BUSY: {

@@ -60,6 +60,14 @@ sv.alwaysff("rising" %clk) {
 
 // -----
 
+%clk = "test.source"() : () -> i1
+// An empty string sets no edge; the verifier then misses it.
+// expected-error @+1 {{'sv.alwaysff' op requires attribute 'clockEdge'}}
+sv.alwaysff("" %clk) {
+}
+
+// -----
+
 %clk, %rst = "test.source"() : () -> (i1, i1)
 sv.alwaysff(posedge %clk) {
 // expected-error @+1 {{expected string or keyword containing one of the following enum values for attribute 'resetStyle' [noreset, syncreset, asyncreset]}}

@@ -57,9 +57,9 @@ void HWModuleOp::build(OpBuilder &builder, OperationState &state,
   Region *body = state.addRegion();
   Block *entry = new Block();
   body->push_back(entry);
-  for (const PortInfo &port : ports)
+  for (auto [portId, port] : llvm::enumerate(ports))
     if (!port.isOutput())
-      entry->addArgument(moduleType.getPortType(&port - ports.data()),
+      entry->addArgument(moduleType.getPortType(portId),
                          port.loc ? Location(port.loc) : state.location);
   if (moduleType.getNumOutputs() == 0)
     HWModuleOp::ensureTerminator(*body, builder, state.location);
@@ -90,9 +90,8 @@ ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
     hasPortAttrs |= !attrs.empty();
     portAttrs.push_back(attrs);
     if (port.direction == ModulePort::Output) {
-      hasResultLocs |= port.sourceLoc.has_value();
-      resultLocs.push_back(port.sourceLoc ? Attribute(*port.sourceLoc)
-                                          : UnknownLoc::get(context));
+      hasResultLocs |= !llvm::isa<UnknownLoc>(*port.sourceLoc);
+      resultLocs.push_back(*port.sourceLoc);
       continue;
     }
     OpAsmParser::Argument input = port;
@@ -359,7 +358,7 @@ LogicalResult ArrayGetOp::inferReturnTypes(
 
 /// The width of an index that numbers `numElements` elements.
 static unsigned getIndexWidth(uint64_t numElements) {
-  return llvm::Log2_64_Ceil(numElements);
+  return numElements <= 1 ? 0 : llvm::Log2_64_Ceil(numElements);
 }
 
 /// Reads `(!hw.array<4xi8>)`; the low index's type follows from the array.

@@ -298,7 +298,8 @@ bool EnumType::contains(StringRef name) const {
 }
 
 unsigned EnumType::getBitWidth() const {
-  return llvm::Log2_64_Ceil(getFields().size());
+  size_t numFields = getFields().size();
+  return numFields <= 1 ? 0 : llvm::Log2_64_Ceil(numFields);
 }
 
 //===----------------------------------------------------------------------===//
@@ -311,7 +312,16 @@ Type IntType::parse(AsmParser &parser) {
   if (parser.parseLess() || parser.parseAttribute(width) ||
       parser.parseGreater())
     return {};
-  return get(parser.getContext(), width);
+  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
+                    parser.getContext(), width);
+}
+
+LogicalResult IntType::verify(function_ref<InFlightDiagnostic()> emitError,
+                              TypedAttr width) {
+  if (!width || !llvm::isa<IntegerType>(width.getType()))
+    return emitError() << "the width of !hw.int must be an integer-typed "
+                          "attribute";
+  return success();
 }
 
 void IntType::print(AsmPrinter &printer) const {

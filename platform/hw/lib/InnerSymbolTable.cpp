@@ -93,7 +93,7 @@ InnerSymbolTableCollection::getInnerSymbolTable(Operation *tableOp) {
 //===----------------------------------------------------------------------===//
 
 InnerSymTarget InnerRefNamespace::lookup(InnerRefAttr ref) {
-  if (!ref)
+  if (!ref || !root)
     return {};
   Operation *tableOp = symbolTables.lookupSymbolIn(root, ref.getModule());
   if (!tableOp || !tableOp->hasTrait<OpTrait::InnerSymbolTable>())
@@ -139,4 +139,31 @@ vorel::hw::verifyInnerRefNamespaceOnce(Operation *op,
     if (startsInnerRefCheck(prev))
       return success();
   return verifyInnerRefNamespace(root, symbolTables);
+}
+
+LogicalResult
+vorel::hw::detail::verifyInnerRefsWithoutStarter(Operation *user) {
+  auto root = dyn_cast_or_null<ModuleOp>(user->getParentOp());
+  if (!root || startsInnerRefCheck(user))
+    return success();
+  // A later user of the body, or a starter anywhere in it, does the check.
+  // Each user looks ahead only up to the next one, and only the last looks
+  // back, so all users together scan the body at most twice.
+  for (Operation *next = user->getNextNode(); next; next = next->getNextNode())
+    if (startsInnerRefCheck(next) || isa<InnerRefUserOpInterface>(next))
+      return success();
+  for (Operation *prev = user->getPrevNode(); prev; prev = prev->getPrevNode())
+    if (startsInnerRefCheck(prev))
+      return success();
+  // No symbol of the body holds inner symbols, so no reference resolves; the
+  // namespace needs no symbol table (the body's symbols are not yet known to
+  // be unique). The users before this one have passed their own checks.
+  SymbolTableCollection symbolTables;
+  InnerSymbolTableCollection innerSymbolTables;
+  InnerRefNamespace ns(symbolTables, innerSymbolTables, /*root=*/nullptr);
+  for (Operation &op : *root.getBody())
+    if (auto other = dyn_cast<InnerRefUserOpInterface>(&op))
+      if (failed(other.verifyInnerRefs(ns)))
+        return failure();
+  return success();
 }

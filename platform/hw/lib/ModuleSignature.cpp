@@ -54,6 +54,10 @@ static ParseResult parsePort(OpAsmParser &parser, PortParse &port,
   if (parser.parseColonType(type) || parser.parseOptionalAttrDict(attrs) ||
       parser.parseOptionalLocationSpecifier(port.sourceLoc))
     return failure();
+  // An unwritten location is unknown, not the place of the name: the printer
+  // leaves unknown locations out, so this reads back what it wrote.
+  if (!port.sourceLoc)
+    port.sourceLoc = UnknownLoc::get(parser.getContext());
   port.type = port.direction == ModulePort::InOut ? InOutType::get(type) : type;
   if (!attrs.empty())
     port.attrs = attrs.getDictionary(parser.getContext());
@@ -85,16 +89,21 @@ ParseResult module_like_impl::parseModuleSignature(
   return success();
 }
 
-/// True when `%name` is how MLIR writes an SSA name without quoting.
-static bool isBareSSAName(StringRef name) {
-  if (name.empty())
-    return false;
-  if (llvm::all_of(name, [](char c) { return llvm::isDigit(c); }))
-    return true;
+/// An SSA name for a port without a block argument: `%name` when the name
+/// can be written so, else `%arg<inputId>`.
+static std::string getSSANameFor(StringRef portName, size_t inputId) {
   auto isIdChar = [](char c) {
     return llvm::isAlnum(c) || c == '_' || c == '$' || c == '.' || c == '-';
   };
-  return !llvm::isDigit(name.front()) && llvm::all_of(name, isIdChar);
+  bool allDigits =
+      !portName.empty() && llvm::all_of(portName, [](char c) {
+        return llvm::isDigit(c);
+      });
+  bool identifier = !portName.empty() && !llvm::isDigit(portName.front()) &&
+                    llvm::all_of(portName, isIdChar);
+  if (allDigits || identifier)
+    return ("%" + portName).str();
+  return "%arg" + std::to_string(inputId);
 }
 
 /// Writes the SSA name of input `inputId`, and the port name as a string
@@ -105,10 +114,8 @@ static void printInputName(OpAsmPrinter &printer, Block *entry,
   if (entry && inputId < entry->getNumArguments()) {
     llvm::raw_string_ostream os(ssaName);
     printer.printOperand(entry->getArgument(inputId), os);
-  } else if (isBareSSAName(portName)) {
-    ssaName = ("%" + portName).str();
   } else {
-    ssaName = "%arg" + std::to_string(inputId);
+    ssaName = getSSANameFor(portName, inputId);
   }
   printer << ssaName;
   if (StringRef(ssaName).drop_front() != portName) {

@@ -14,14 +14,15 @@ include "hw/HWInterfaces.td"
 include "hw/InnerRefInterfaces.td"
 include "mlir/IR/SymbolInterfaces.td"
 
-class HW_InstanceOpBase<string mnemonic, list<Trait> traits = []>
+// Operations that describe the instance hierarchy.
+class HW_HierarchyOp<string mnemonic, list<Trait> traits = []>
     : Op<HWDialect, mnemonic, traits>;
 
 //===----------------------------------------------------------------------===//
 // InstanceOp
 //===----------------------------------------------------------------------===//
 
-def HW_InstanceOp : HW_InstanceOpBase<"instance", [
+def HW_InstanceOp : HW_HierarchyOp<"instance", [
     DeclareOpInterfaceMethods<InnerSymbolOpInterface>,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "an instance of a module";
@@ -58,7 +59,7 @@ def HW_NamePathAttr
                                       "array of inner references">,
                    [ArrayMinCount<1>]>;
 
-def HW_HierPathOp : HW_InstanceOpBase<"hierpath", [Symbol,
+def HW_HierPathOp : HW_HierarchyOp<"hierpath", [Symbol,
     DeclareOpInterfaceMethods<InnerRefUserOpInterface>,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "a hierarchical path through instances";

@@ -140,6 +140,7 @@ def HW_IntType : HWType<"Int", "int"> {
   }];
   let parameters = (ins "::mlir::TypedAttr":$width);
   let hasCustomAssemblyFormat = 1;
+  let genVerifyDecl = 1;
 }
 
 //===----------------------------------------------------------------------===//

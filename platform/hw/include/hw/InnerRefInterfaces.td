@@ -24,6 +24,9 @@ def InnerRefUserOpInterface : OpInterface<"InnerRefUserOpInterface"> {
       "::llvm::LogicalResult", "verifyInnerRefs",
       (ins "::vorel::hw::InnerRefNamespace &":$ns)>,
   ];
+  let verify = [{
+    return ::vorel::hw::detail::verifyInnerRefsWithoutStarter($_op);
+  }];
 }
 
 /// An operation, itself a symbol, whose body defines inner symbols that

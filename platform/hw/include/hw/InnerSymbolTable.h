@@ -15,9 +15,13 @@
 // references of all `InnerRefUserOpInterface` operations of the module, with
 // each table built at most once; every later such operation finds an earlier
 // one and returns at once. Finding the earlier one costs the distance to it,
-// so the whole check stays linear in the size of the design. A builtin module
-// with neither holds nothing that an inner reference could name, and MLIR
-// offers no later hook there, so its references go unchecked.
+// so the whole check stays linear in the size of the design.
+//
+// A builtin module with neither holds nothing that an inner reference could
+// name, and offers no later hook. There the last user of inner references
+// directly in its body checks, from its own verifier, those of every user
+// directly in the body, all verified by then; users nested deeper in such a
+// module go unchecked.
 //
 //===----------------------------------------------------------------------===//
 
@@ -113,7 +117,7 @@ private:
 
 /// Resolves inner references among the symbols of `root`, a builtin module:
 /// the module part names a symbol of `root` with the `InnerSymbolTable` trait,
-/// the name part an inner symbol in it.
+/// the name part an inner symbol in it. Without a root nothing resolves.
 class InnerRefNamespace {
 public:
   InnerRefNamespace(mlir::SymbolTableCollection &symbolTables,
@@ -157,6 +161,11 @@ verifyInnerRefNamespaceOnce(mlir::Operation *op,
 namespace detail {
 /// The check of the `InnerSymbolTable` trait: inner symbols are unique.
 mlir::LogicalResult verifyInnerSymbolTable(mlir::Operation *op);
+
+/// The check of every `InnerRefUserOpInterface` operation: when `user` is the
+/// last user directly in the body of a builtin module that holds no starter of
+/// the check, verifies the inner references of all users directly in it.
+mlir::LogicalResult verifyInnerRefsWithoutStarter(mlir::Operation *user);
 } // namespace detail
 
 } // namespace hw

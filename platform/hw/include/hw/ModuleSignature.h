@@ -18,7 +18,8 @@ namespace module_like_impl {
 
 /// One parsed port. For a non-output port, the argument is the block
 /// argument (SSA name; type, an `!hw.inout` for inout ports; attributes;
-/// location). For an output, the name holds the port name without `%`.
+/// location). For an output, the name holds the port name without `%`. The
+/// location is always set, to the unknown location when none was written.
 struct PortParse : public mlir::OpAsmParser::Argument {
   ModulePort::Direction direction = ModulePort::Input;
 };

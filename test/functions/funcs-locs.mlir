@@ -1,0 +1,25 @@
+// RUN: vorel-opt %s --mlir-print-debuginfo | vorel-opt --mlir-print-debuginfo | FileCheck %s
+// RUN: vorel-opt %s --mlir-print-debuginfo --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
+
+// Port locations survive printing and parsing: a declaration keeps its
+// input locations in `input_locs`, a definition in its block arguments, and
+// output locations go to `result_locs`; each array is written only when one
+// of its locations is known.
+
+// CHECK-DAG: #[[A:.+]] = loc("a.sv":1:2)
+// CHECK-DAG: #[[R:.+]] = loc("r.sv":3:4)
+// CHECK-DAG: #[[D:.+]] = loc("d.sv":5:6)
+// CHECK: sv.func private @decl(in %a : i1 loc(#[[A]]), out r : i1 {k} loc(#[[R]]), in %b : i1)
+// CHECK: sv.func @def(in %a : i1 loc(#[[D]]), out r : i1) {
+// CHECK: sv.func private @unknown(in %a : i1, out r : i1) loc(
+
+// GENERIC: "sv.func"() <{input_locs = [#{{.+}}, #{{.+}}], module_type = {{.+}}, result_locs = [#{{.+}}], sym_name = "decl"}>
+// GENERIC: "sv.func"() <{module_type = {{.+}}, per_argument_attrs = [{}, {}], sym_name = "def"}>
+// GENERIC-NEXT: ^bb0(%arg0: i1 loc("d.sv":5:6)):
+// GENERIC: "sv.func"() <{module_type = {{.+}}, per_argument_attrs = [{}, {}], sym_name = "unknown"}>
+
+sv.func private @decl(in %a : i1 loc("a.sv":1:2), out r : i1 {k} loc("r.sv":3:4), in %b : i1)
+sv.func @def(in %a : i1 loc("d.sv":5:6), out r : i1) {
+  sv.return %a : i1
+}
+sv.func private @unknown(in %a : i1 loc(unknown), out r : i1)
