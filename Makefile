@@ -27,8 +27,10 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same suite with ASan and UBSan in our own libraries (gcc's runtimes).
+# The LLVM headers poison allocator slabs that the uninstrumented libMLIR
+# then fills: allow_user_poisoning=0 drops that meaningless bookkeeping.
 ASAN_BUILD ?= build-asan
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0 \
+SANITIZER_ENV = ASAN_OPTIONS=allow_user_poisoning=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test-asan: deps

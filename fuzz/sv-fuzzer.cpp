@@ -178,6 +178,14 @@ void FuzzSession::checkVerifiedModule(ModuleOp module) {
   checkCanonicalization(module);
 }
 
+/// The LLVM headers poison the unused tail of each allocator slab when our
+/// code is built with ASan, but the uninstrumented libMLIR carves later
+/// allocations out of the same slabs without unpoisoning them: that
+/// bookkeeping is meaningless here and would report every such write.
+extern "C" const char *__asan_default_options() {
+  return "allow_user_poisoning=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // MLIR's lexer reads the terminating NUL that a MemoryBuffer guarantees;
   // fuzz data has none, a std::string has.

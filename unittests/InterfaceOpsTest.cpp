@@ -89,8 +89,8 @@ TEST_F(InterfaceOpsTest, BuildersDeriveTypesAndNames) {
   EXPECT_EQ(print(InterfaceOp::create(builder, loc, "Empty")),
             "sv.interface @Empty {\n}");
 
-  auto ifaceType =
-      InterfaceType::get(&context, FlatSymbolRefAttr::get(iface.getSymNameAttr()));
+  auto ifaceType = InterfaceType::get(
+      &context, FlatSymbolRefAttr::get(iface.getSymNameAttr()));
   // A modport type is made whether or not the modport exists.
   std::string modportType;
   llvm::raw_string_ostream(modportType) << iface.getModportType("x");
@@ -100,7 +100,8 @@ TEST_F(InterfaceOpsTest, BuildersDeriveTypesAndNames) {
   SmallVector<std::string> messages;
   EXPECT_TRUE(failed(verifyCollecting(*module, messages)));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "'sv.interface.instance' op requires attribute 'name'");
+  EXPECT_EQ(messages[0],
+            "'sv.interface.instance' op requires attribute 'name'");
   instance.setName("bus");
 
   auto get = GetModportOp::create(builder, loc, instance, "m");
@@ -161,7 +162,8 @@ TEST_F(InterfaceOpsTest, InterfaceAndDeclLookups) {
   auto iface = cast<InterfaceOp>(bus);
   Operation *signal = iface.lookupSymbol("data");
   Operation *modport = iface.lookupSymbol("m");
-  SmallVector<InterfaceInstanceOp> instances = all<InterfaceInstanceOp>(*module);
+  SmallVector<InterfaceInstanceOp> instances =
+      all<InterfaceInstanceOp>(*module);
   ASSERT_EQ(instances.size(), 2u);
   auto get = all<GetModportOp>(*module).front();
   auto read = all<ReadInterfaceSignalOp>(*module).front();
@@ -281,8 +283,7 @@ TEST_F(InterfaceOpsTest, BindLookups) {
       {"instance, no cache", binds[0].getReferencedInstance(), u0},
       {"instance, cache hit", binds[0].getReferencedInstance(&cache), u0},
       // A cache is not second-guessed by a search.
-      {"instance, cache miss", binds[0].getReferencedInstance(&empty),
-       nullptr},
+      {"instance, cache miss", binds[0].getReferencedInstance(&empty), nullptr},
       {"instance, cache hit of another kind",
        binds[1].getReferencedInstance(&cache), nullptr},
       {"instance naming a wire, no cache", binds[1].getReferencedInstance(),
@@ -374,17 +375,23 @@ TEST_F(InterfaceOpsTest, InstanceSearchTakesFirstMatch) {
 }
 
 TEST_F(InterfaceOpsTest, SignalChecksFailWithoutMessage) {
-  // Each body must fail verification and report nothing.
-  const char *bodies[] = {
-      "%v = sv.interface.signal.read %bus(@Bus::@missing) : i8",
-      "%v = sv.interface.signal.read %bus(@Bus::@m) : i8",
-      "%v = sv.interface.signal.read %macro(@Macro::@data) : i8",
-      "%v = sv.interface.signal.read %gone(@Gone::@data) : i8",
-      "sv.interface.signal.assign %bus(@Bus::@missing) = %x : i8",
-      "sv.interface.signal.assign %bus(@Bus::@m) = %x : i8",
-      "sv.interface.signal.assign %macro(@Macro::@data) = %x : i8",
+  // Each access verifies as given, and a failure reports nothing.
+  struct Case {
+    const char *body;
+    bool valid;
   };
-  for (const char *body : bodies) {
+  const Case cases[] = {
+      {"%v = sv.interface.signal.read %bus(@Bus::@data) : i8", true},
+      {"%v = sv.interface.signal.read %bus(@Bus::@missing) : i8", false},
+      {"%v = sv.interface.signal.read %bus(@Bus::@m) : i8", false},
+      {"%v = sv.interface.signal.read %macro(@Macro::@data) : i8", false},
+      {"%v = sv.interface.signal.read %gone(@Gone::@data) : i8", false},
+      {"sv.interface.signal.assign %bus(@Bus::@data) = %x : i8", true},
+      {"sv.interface.signal.assign %bus(@Bus::@missing) = %x : i8", false},
+      {"sv.interface.signal.assign %bus(@Bus::@m) = %x : i8", false},
+      {"sv.interface.signal.assign %macro(@Macro::@data) = %x : i8", false},
+  };
+  for (auto [body, valid] : cases) {
     std::string text = R"mlir(
       sv.interface @Bus {
         sv.interface.signal @data : i8
@@ -395,7 +402,8 @@ TEST_F(InterfaceOpsTest, SignalChecksFailWithoutMessage) {
         %bus = sv.interface.instance : !sv.interface<@Bus>
         %macro = sv.interface.instance : !sv.interface<@Macro>
         %gone = sv.interface.instance : !sv.interface<@Gone>
-        )mlir" + std::string(body) + R"mlir(
+        )mlir" + std::string(body) +
+                       R"mlir(
         hw.output
       }
     )mlir";
@@ -410,7 +418,7 @@ TEST_F(InterfaceOpsTest, SignalChecksFailWithoutMessage) {
     });
     ASSERT_TRUE(access) << body;
     SmallVector<std::string> messages;
-    EXPECT_TRUE(failed(verifyCollecting(access, messages))) << body;
+    EXPECT_EQ(succeeded(verifyCollecting(access, messages)), valid) << body;
     EXPECT_TRUE(messages.empty()) << body;
   }
 }

@@ -146,9 +146,10 @@ class FuncCallBase<string mnemonic, Trait placement>
                        Variadic<AnyNonTokenType>:$inputs);
   let results = (outs Variadic<AnyNonTokenType>);
 
-  let assemblyFormat = [{
-    $callee `(` $inputs `)` attr-dict `:` functional-type($inputs, results)
-  }];
+  // `$callee ( $inputs ) attr-dict : functional-type`, with a parser that
+  // refuses a "callee" in the dictionary, which would replace the written
+  // one.
+  let hasCustomAssemblyFormat = 1;
 
   let extraClassDeclaration = [{
     /// The call's last result when `callee` has an explicitly returned port
@@ -200,7 +201,86 @@ def FuncDPIImportOp : SVOp<"func.dpi.import",
 
   let arguments = (ins FlatSymbolRefAttr:$callee,
                        OptionalAttr<StrAttr>:$linkage_name);
-  let assemblyFormat = "(`linkage` $linkage_name^)? $callee attr-dict";
+  // `(linkage $linkage_name)? $callee attr-dict`, with a parser that
+  // refuses a dictionary entry replacing what the syntax gave.
+  let hasCustomAssemblyFormat = 1;
+}
+
+//===----------------------------------------------------------------------===//
+// SVVerbatimSourceOp
+//===----------------------------------------------------------------------===//
+
+def SVVerbatimSourceOp : SVOp<"verbatim.source", [
+    HasParent<"::mlir::ModuleOp">, Symbol,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
+  let summary = "The SystemVerilog source text of an external module";
+  let description = [{
+    Carries the complete text of a module supplied from outside, the output
+    file it belongs to, the module's SystemVerilog name, its parameters and
+    the further `emit.file` outputs that the text needs. `sv.verbatim.module`
+    operations name it as their source.
+
+    ```mlir
+    sv.verbatim.source @AdderText<W: i32 = 8> attributes {
+      content = "module adder; endmodule",
+      output_file = #hw.output_file<"adder.sv">, verilogName = "adder"}
+    ```
+  }];
+
+  let arguments = (ins SymbolNameAttr:$sym_name,
+                       StrAttr:$content,
+                       SV_OutputFileAttr:$output_file,
+                       SV_ParamDeclArrayAttr:$parameters,
+                       OptionalAttr<SymbolRefArrayAttr>:$additional_files,
+                       StrAttr:$verilogName);
+
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
+}
+
+//===----------------------------------------------------------------------===//
+// SVVerbatimModuleOp
+//===----------------------------------------------------------------------===//
+
+def SVVerbatimModuleOp : SVOp<"verbatim.module", [
+    HasParent<"::mlir::ModuleOp">,
+    DeclareOpInterfaceMethods<PortList>,
+    Symbol,
+    ModuleOpInterface,
+    DeclareOpInterfaceMethods<HWModuleLike>,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
+  let summary = "A module defined by verbatim source text";
+  let description = [{
+    Declares a hardware module, with its ports and parameters, whose
+    definition is the text of the `sv.verbatim.source` named by `source`.
+    `per_port_attrs` and `port_locs` are indexed by port.
+
+    ```mlir
+    sv.verbatim.module @Adder<W: i32 = 8>(in %a : i8, out s : i8)
+        attributes {source = @AdderText, verilogName = "adder"}
+    ```
+  }];
+
+  let arguments = (ins SymbolNameAttr:$sym_name,
+                       SV_ModuleTypeAttr:$module_type,
+                       OptionalAttr<DictArrayAttr>:$per_port_attrs,
+                       OptionalAttr<LocationArrayAttr>:$port_locs,
+                       SV_ParamDeclArrayAttr:$parameters,
+                       FlatSymbolRefAttr:$source,
+                       OptionalAttr<StrAttr>:$verilogName);
+
+  let builders = [
+    /// Ports of an inout type become ports of its element type with the
+    /// direction inout.
+    OpBuilder<(ins "::mlir::StringAttr":$name,
+                   "::llvm::ArrayRef<::vorel::hw::PortInfo>":$ports,
+                   "::mlir::FlatSymbolRefAttr":$source,
+                   "::mlir::ArrayAttr":$parameters,
+                   CArg<"::mlir::StringAttr", "{}">:$verilogName)>
+  ];
+
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
 }
 
 #endif // VOREL_SV_SVFUNCTIONOPS_TD

@@ -188,7 +188,8 @@ def GetModportOp : SVOp<"modport.get", [Pure,
   let description = [{
     The view of an interface value through one of its modports. The result
     type names the modport that is verified; `field` names it for the
-    symbol cache.
+    symbol cache. The builder from a modport name derives the result type
+    from the operand's interface, which must be of interface type.
 
     ```mlir
     %p = sv.modport.get %bus @source : !sv.interface<@Bus> -> !sv.modport<@Bus::@source>
@@ -217,7 +218,8 @@ def ReadInterfaceSignalOp : SVOp<"interface.signal.read", [Pure]> {
   let summary = "Access the data in an interface's signal";
   let description = [{
     Reads a signal of an interface value. The signal must be declared by
-    the interface that the operand's type names.
+    the interface that the operand's type names. The builder from a signal
+    name takes the result type from that declaration, which must exist.
 
     ```mlir
     %v = sv.interface.signal.read %bus(@Bus::@data) : i32

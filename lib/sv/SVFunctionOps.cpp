@@ -95,13 +95,13 @@ static ParseResult checkParsedAttrDict(OpAsmParser &parser,
     return parser.emitError(dictLoc)
            << "'" << result.name.getStringRef() << "' op ";
   };
+  if (failed(result.name.verifyInherentAttrs(dict, emitError)))
+    return failure();
   for (NamedAttribute attr : dict)
     if (given.get(attr.getName()))
       return emitError() << "attribute '" << attr.getName().getValue()
                          << "' is set by the syntax and may not be repeated "
                             "in the attribute dictionary";
-  if (failed(result.name.verifyInherentAttrs(dict, emitError)))
-    return failure();
   return success();
 }
 
@@ -130,9 +130,10 @@ static void setArrayAttr(Operation *op, StringRef name, ArrayAttr value) {
     op->removeAttr(name);
 }
 
-/// Where the argument and result attributes of MLIR's call and function
-/// interfaces are kept: discardable attributes, apart from the per-port
-/// dictionaries that the signature prints.
+/// The discardable attributes that hold the argument and result attributes
+/// of MLIR's call and function interfaces. They are kept apart from the
+/// per-port dictionaries, which may hold any attribute, whereas MLIR's
+/// function verifier admits only dialect attributes in these.
 static constexpr StringLiteral kArgAttrsName = "arg_attrs";
 static constexpr StringLiteral kResAttrsName = "res_attrs";
 
@@ -512,7 +513,47 @@ static void setCallCallable(Operation *call, CallInterfaceCallable callee) {
     call->setAttr("callee", symbol);
 }
 
+/// Reads `@callee(%inputs) {attrs} : (types) -> results`.
+static ParseResult parseCall(OpAsmParser &parser, OperationState &result) {
+  FlatSymbolRefAttr callee;
+  SmallVector<OpAsmParser::UnresolvedOperand> inputs;
+  if (parser.parseAttribute(callee) || parser.parseLParen())
+    return failure();
+  result.addAttribute("callee", callee);
+  SMLoc inputsLoc = parser.getCurrentLocation();
+  if (parser.parseOperandList(inputs) || parser.parseRParen())
+    return failure();
+
+  SMLoc dictLoc = parser.getCurrentLocation();
+  NamedAttrList dict;
+  FunctionType type;
+  if (parser.parseOptionalAttrDict(dict) ||
+      checkParsedAttrDict(parser, result, dictLoc, dict, result.attributes) ||
+      parser.parseColon() || parser.parseType(type))
+    return failure();
+  result.attributes.append(dict);
+  result.addTypes(type.getResults());
+  return parser.resolveOperands(inputs, type.getInputs(), inputsLoc,
+                                result.operands);
+}
+
+static void printCall(OpAsmPrinter &p, Operation *call,
+                      FlatSymbolRefAttr callee, OperandRange inputs) {
+  p << ' ';
+  p.printAttributeWithoutType(callee);
+  p << '(' << inputs << ')';
+  p.printOptionalAttrDict(call->getAttrs(), {"callee"});
+  p << " : ";
+  p.printFunctionalType(inputs.getTypes(), call->getResultTypes());
+}
+
 #define DEFINE_CALL_METHODS(CallOp)                                            \
+  ParseResult CallOp::parse(OpAsmParser &parser, OperationState &result) {     \
+    return parseCall(parser, result);                                          \
+  }                                                                            \
+  void CallOp::print(OpAsmPrinter &p) {                                        \
+    printCall(p, *this, getCalleeAttr(), getInputs());                         \
+  }                                                                            \
   Value CallOp::getExplicitlyReturnedValue(FuncOp callee) {                    \
     return getCallExplicitlyReturnedValue(*this, callee);                      \
   }                                                                            \
@@ -573,6 +614,39 @@ FuncCallProceduralOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 // FuncDPIImportOp
 //===----------------------------------------------------------------------===//
 
+ParseResult FuncDPIImportOp::parse(OpAsmParser &parser,
+                                   OperationState &result) {
+  if (succeeded(parser.parseOptionalKeyword("linkage"))) {
+    StringAttr linkageName;
+    if (parser.parseAttribute(linkageName))
+      return failure();
+    result.addAttribute(getLinkageNameAttrName(result.name), linkageName);
+  }
+  FlatSymbolRefAttr callee;
+  if (parser.parseAttribute(callee))
+    return failure();
+  result.addAttribute(getCalleeAttrName(result.name), callee);
+
+  SMLoc dictLoc = parser.getCurrentLocation();
+  NamedAttrList dict;
+  if (parser.parseOptionalAttrDict(dict) ||
+      checkParsedAttrDict(parser, result, dictLoc, dict, result.attributes))
+    return failure();
+  result.attributes.append(dict);
+  return success();
+}
+
+void FuncDPIImportOp::print(OpAsmPrinter &p) {
+  if (StringAttr linkageName = getLinkageNameAttr()) {
+    p << " linkage ";
+    p.printAttributeWithoutType(linkageName);
+  }
+  p << ' ';
+  p.printAttributeWithoutType(getCalleeAttr());
+  p.printOptionalAttrDict((*this)->getAttrs(),
+                          {getLinkageNameAttrName(), getCalleeAttrName()});
+}
+
 LogicalResult
 FuncDPIImportOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   FuncOp callee = lookupFunction(*this, getCalleeAttr(), symbolTable);
@@ -582,6 +656,254 @@ FuncDPIImportOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
     return emitError("imported function must be a declaration but '")
            << getCallee() << "' is defined";
   return success();
+}
+
+//===----------------------------------------------------------------------===//
+// SVVerbatimSourceOp
+//===----------------------------------------------------------------------===//
+
+ParseResult SVVerbatimSourceOp::parse(OpAsmParser &parser,
+                                      OperationState &result) {
+  (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
+  StringAttr symName;
+  if (parser.parseSymbolName(symName, getSymNameAttrName(result.name),
+                             result.attributes))
+    return failure();
+  ArrayAttr parameters;
+  if (parseOptionalParameterList(parser, parameters))
+    return failure();
+  result.addAttribute(getParametersAttrName(result.name), parameters);
+
+  SMLoc dictLoc = parser.getCurrentLocation();
+  NamedAttrList dict;
+  if (parser.parseOptionalAttrDictWithKeyword(dict) ||
+      checkParsedAttrDict(parser, result, dictLoc, dict, result.attributes))
+    return failure();
+  result.attributes.append(dict);
+  return success();
+}
+
+void SVVerbatimSourceOp::print(OpAsmPrinter &p) {
+  p << ' ';
+  if (auto visibility = (*this)->getAttrOfType<StringAttr>(
+          SymbolTable::getVisibilityAttrName()))
+    p << visibility.getValue() << ' ';
+  p.printSymbolName(getSymName());
+  printOptionalParameterList(p, *this, getParametersAttr());
+  p.printOptionalAttrDictWithKeyword(
+      (*this)->getAttrs(),
+      {getSymNameAttrName(), getParametersAttrName(),
+       SymbolTable::getVisibilityAttrName()});
+}
+
+LogicalResult SVVerbatimSourceOp::verify() {
+  if (getContent().empty())
+    return emitOpError("missing or empty content attribute");
+  return success();
+}
+
+LogicalResult
+SVVerbatimSourceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  ArrayAttr files = getAdditionalFilesAttr();
+  if (!files)
+    return success();
+  for (Attribute entry : files) {
+    auto file = llvm::dyn_cast_or_null<FlatSymbolRefAttr>(entry);
+    if (!file)
+      return emitOpError("additional_files must contain flat symbol references");
+    Operation *target = symbolTable.lookupNearestSymbolFrom(*this, file);
+    if (!target)
+      return emitOpError("references nonexistent file ") << file.getValue();
+    if (target->getName().getStringRef() != "emit.file")
+      return emitOpError("references ")
+             << file.getValue() << ", which is not an emit.file";
+  }
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// SVVerbatimModuleOp
+//===----------------------------------------------------------------------===//
+
+void SVVerbatimModuleOp::build(OpBuilder &builder, OperationState &state,
+                               StringAttr name, ArrayRef<hw::PortInfo> ports,
+                               FlatSymbolRefAttr source, ArrayAttr parameters,
+                               StringAttr verilogName) {
+  MLIRContext *context = builder.getContext();
+  SmallVector<hw::ModulePort> modulePorts;
+  SmallVector<Attribute> portAttrs, portLocs;
+  for (const hw::PortInfo &port : ports) {
+    hw::ModulePort modulePort = port;
+    if (auto inout = llvm::dyn_cast<hw::InOutType>(port.type)) {
+      modulePort.type = inout.getElementType();
+      modulePort.dir = hw::ModulePort::InOut;
+    }
+    modulePorts.push_back(modulePort);
+    portAttrs.push_back(port.attrs ? port.attrs : DictionaryAttr::get(context));
+    portLocs.push_back(port.loc ? port.loc : UnknownLoc::get(context));
+  }
+  build(builder, state, name,
+        TypeAttr::get(hw::ModuleType::get(context, modulePorts)),
+        builder.getArrayAttr(portAttrs), builder.getArrayAttr(portLocs),
+        parameters, source, verilogName);
+}
+
+SmallVector<hw::PortInfo> SVVerbatimModuleOp::getPortList() {
+  hw::ModuleType type = getModuleType();
+  SmallVector<hw::PortInfo> ports;
+  ports.reserve(type.getNumPorts());
+  for (size_t portId = 0, e = type.getNumPorts(); portId < e; ++portId)
+    ports.push_back(getPort(portId));
+  return ports;
+}
+
+hw::PortInfo SVVerbatimModuleOp::getPort(size_t portId) {
+  MLIRContext *context = getContext();
+  return makePortInfo(getModuleType().getPorts()[portId], portId,
+                      getDictOrEmpty(context, getPerPortAttrsAttr(), portId),
+                      getLocOrUnknown(context, getPortLocsAttr(), portId));
+}
+
+size_t SVVerbatimModuleOp::getPortIdForInputId(size_t inputId) {
+  return getModuleType().getPortIdForInputId(inputId);
+}
+
+size_t SVVerbatimModuleOp::getPortIdForOutputId(size_t outputId) {
+  return getModuleType().getPortIdForOutputId(outputId);
+}
+
+size_t SVVerbatimModuleOp::getNumPorts() {
+  return getModuleType().getNumPorts();
+}
+size_t SVVerbatimModuleOp::getNumInputPorts() {
+  return getModuleType().getNumInputs();
+}
+size_t SVVerbatimModuleOp::getNumOutputPorts() {
+  return getModuleType().getNumOutputs();
+}
+
+hw::ModuleType SVVerbatimModuleOp::getHWModuleType() {
+  return getModuleType();
+}
+
+void SVVerbatimModuleOp::setHWModuleType(hw::ModuleType type) {
+  setModuleType(type);
+}
+
+SmallVector<Attribute> SVVerbatimModuleOp::getAllPortAttrs() {
+  if (ArrayAttr attrs = getPerPortAttrsAttr())
+    return SmallVector<Attribute>(attrs.getValue());
+  return {};
+}
+
+void SVVerbatimModuleOp::setAllPortAttrs(ArrayRef<Attribute> attrs) {
+  setPerPortAttrsAttr(ArrayAttr::get(getContext(), attrs));
+}
+
+void SVVerbatimModuleOp::removeAllPortAttrs() { removePerPortAttrsAttr(); }
+
+SmallVector<Location> SVVerbatimModuleOp::getAllPortLocs() {
+  MLIRContext *context = getContext();
+  ArrayAttr portLocs = getPortLocsAttr();
+  size_t count = portLocs ? portLocs.size() : getModuleType().getNumPorts();
+  SmallVector<Location> locs;
+  locs.reserve(count);
+  for (size_t index = 0; index < count; ++index)
+    locs.push_back(getLocOrUnknown(context, portLocs, index));
+  return locs;
+}
+
+void SVVerbatimModuleOp::setAllPortLocsAttrs(ArrayRef<Attribute> locs) {
+  setPortLocsAttr(ArrayAttr::get(getContext(), locs));
+}
+
+void SVVerbatimModuleOp::setAllPortNames(ArrayRef<Attribute> names) {
+  setModuleType(renamePorts(getModuleType(), names));
+}
+
+ParseResult SVVerbatimModuleOp::parse(OpAsmParser &parser,
+                                      OperationState &result) {
+  MLIRContext *context = parser.getContext();
+  (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
+  StringAttr symName;
+  if (parser.parseSymbolName(symName, getSymNameAttrName(result.name),
+                             result.attributes))
+    return failure();
+  ArrayAttr parameters;
+  if (parseOptionalParameterList(parser, parameters))
+    return failure();
+  SmallVector<hw::module_like_impl::PortParse> ports;
+  TypeAttr moduleType;
+  if (hw::module_like_impl::parseModuleSignature(parser, ports, moduleType))
+    return failure();
+
+  result.addAttribute(getModuleTypeAttrName(result.name), moduleType);
+  result.addAttribute(getParametersAttrName(result.name), parameters);
+  if (!ports.empty()) {
+    SmallVector<Attribute> portAttrs, portLocs;
+    for (const hw::module_like_impl::PortParse &port : ports) {
+      portAttrs.push_back(port.attrs ? port.attrs
+                                     : DictionaryAttr::get(context));
+      portLocs.push_back(port.sourceLoc ? *port.sourceLoc
+                                        : UnknownLoc::get(context));
+    }
+    result.addAttribute(getPerPortAttrsAttrName(result.name),
+                        ArrayAttr::get(context, portAttrs));
+    result.addAttribute(getPortLocsAttrName(result.name),
+                        ArrayAttr::get(context, portLocs));
+  }
+
+  SMLoc dictLoc = parser.getCurrentLocation();
+  NamedAttrList dict;
+  if (parser.parseOptionalAttrDictWithKeyword(dict) ||
+      checkParsedAttrDict(parser, result, dictLoc, dict, result.attributes))
+    return failure();
+  result.attributes.append(dict);
+  if (!result.attributes.get(getSourceAttrName(result.name)))
+    return parser.emitError(parser.getCurrentLocation(),
+                            "sv.verbatim.module requires 'source' attribute");
+  return success();
+}
+
+void SVVerbatimModuleOp::print(OpAsmPrinter &p) {
+  p << ' ';
+  if (auto visibility = (*this)->getAttrOfType<StringAttr>(
+          SymbolTable::getVisibilityAttrName()))
+    p << visibility.getValue() << ' ';
+  p.printSymbolName(getSymName());
+  printOptionalParameterList(p, *this, getParametersAttr());
+  // The module has no body: the signature takes the input names from the
+  // module type.
+  Region noBody;
+  hw::module_like_impl::printModuleSignatureNew(
+      p, noBody, getModuleType(), getAllPortAttrs(), getAllPortLocs());
+  function_interface_impl::printFunctionAttributes(
+      p, *this,
+      {SymbolTable::getVisibilityAttrName(), getModuleTypeAttrName(),
+       getPerPortAttrsAttrName(), getPortLocsAttrName(),
+       getParametersAttrName()});
+}
+
+LogicalResult SVVerbatimModuleOp::verify() {
+  // `getAllPortLocs` hands `port_locs` out as it stands, and its users read
+  // one location per port.
+  ArrayAttr portLocs = getPortLocsAttr();
+  size_t numPorts = getModuleType().getNumPorts();
+  if (portLocs && portLocs.size() < numPorts)
+    return emitOpError("'port_locs' must have an entry for every port: "
+                       "expected at least ")
+           << numPorts << ", got " << portLocs.size();
+  return success();
+}
+
+LogicalResult
+SVVerbatimModuleOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  Operation *source =
+      symbolTable.lookupNearestSymbolFrom(*this, getSourceAttr());
+  if (llvm::isa_and_present<SVVerbatimSourceOp>(source))
+    return success();
+  return emitError("references ")
+         << getSource() << ", which is not an sv.verbatim.source";
 }
 
 //===----------------------------------------------------------------------===//

@@ -83,8 +83,7 @@ void InterfaceModportOp::build(OpBuilder &builder, OperationState &state,
   MLIRContext *context = builder.getContext();
   SmallVector<Attribute> ports;
   ports.reserve(inputs.size() + outputs.size());
-  auto addPorts = [&](ArrayRef<StringRef> signals,
-                      ModportDirection direction) {
+  auto addPorts = [&](ArrayRef<StringRef> signals, ModportDirection direction) {
     auto directionAttr = ModportDirectionAttr::get(context, direction);
     for (StringRef signal : signals)
       ports.push_back(ModportStructAttr::get(
@@ -189,16 +188,18 @@ InterfaceInstanceOp::getReferencedInterface(const hw::HWSymbolCache *cache) {
 // GetModportOp
 //===----------------------------------------------------------------------===//
 
-void GetModportOp::build(OpBuilder &builder, OperationState &state,
-                         Value iface, StringRef field) {
+void GetModportOp::build(OpBuilder &builder, OperationState &state, Value iface,
+                         StringRef field) {
   MLIRContext *context = builder.getContext();
   auto fieldAttr = FlatSymbolRefAttr::get(context, field);
-  FlatSymbolRefAttr interface = cast<InterfaceType>(iface.getType()).getInterface();
+  FlatSymbolRefAttr interface =
+      cast<InterfaceType>(iface.getType()).getInterface();
   auto modport = SymbolRefAttr::get(interface.getAttr(), {fieldAttr});
   build(builder, state, ModportType::get(context, modport), iface, fieldAttr);
 }
 
-LogicalResult GetModportOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+LogicalResult
+GetModportOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   Operation *tableOp = SymbolTable::getNearestSymbolTable(*this);
   if (!tableOp)
     return emitError("sv.modport.get must exist within a region which has a "
@@ -311,8 +312,8 @@ static InstanceTy findInstanceSymbolInBlock(StringAttr name, Block *block) {
       continue;
     for (Region *region : {&ifdef.getThenRegion(), &ifdef.getElseRegion()})
       if (!region->empty())
-        if (auto found = findInstanceSymbolInBlock<InstanceTy>(
-                name, &region->front()))
+        if (auto found =
+                findInstanceSymbolInBlock<InstanceTy>(name, &region->front()))
           return found;
   }
   return {};
@@ -348,7 +349,8 @@ static hw::HWModuleOp lookupHWModule(Operation *op, StringAttr module,
   auto builtinModule = op->getParentOfType<ModuleOp>();
   if (!builtinModule)
     return {};
-  auto hwModule = dyn_cast_or_null<hw::HWModuleOp>(lookup(builtinModule, module));
+  auto hwModule =
+      dyn_cast_or_null<hw::HWModuleOp>(lookup(builtinModule, module));
   if (!hwModule || hwModule.getBody().empty())
     return {};
   return hwModule;
@@ -392,7 +394,8 @@ hw::InstanceOp BindOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
 LogicalResult
 BindInterfaceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   hw::InnerRefAttr ref = getInstance();
-  Operation *module = symbolTable.lookupNearestSymbolFrom(*this, ref.getModule());
+  Operation *module =
+      symbolTable.lookupNearestSymbolFrom(*this, ref.getModule());
   if (!module)
     return emitError("Referenced module doesn't exist ")
            << ref.getModule() << "::" << ref.getName();
@@ -400,7 +403,8 @@ BindInterfaceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   Block *body = getFirstBody(module);
   InterfaceInstanceOp instance;
   if (body)
-    instance = findInstanceSymbolInBlock<InterfaceInstanceOp>(ref.getName(), body);
+    instance =
+        findInstanceSymbolInBlock<InterfaceInstanceOp>(ref.getName(), body);
   if (!instance)
     return emitError("Referenced interface doesn't exist ")
            << ref.getModule() << "::" << ref.getName();

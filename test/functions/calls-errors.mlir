@@ -146,3 +146,26 @@ sv.func.dpi.import @add {linkage_name = 1 : i32}
 
 // expected-error @+1 {{'sv.func.dpi.import' op requires attribute 'callee'}}
 "sv.func.dpi.import"() : () -> ()
+
+// -----
+
+// A dictionary entry may not replace what the syntax says.
+sv.func private @f()
+sv.func private @g()
+sv.initial {
+  // expected-error @+1 {{'sv.func.call.procedural' op attribute 'callee' is set by the syntax and may not be repeated in the attribute dictionary}}
+  sv.func.call.procedural @f() {callee = @g} : () -> ()
+}
+
+// -----
+
+sv.func private @f()
+sv.func private @g()
+// expected-error @+1 {{'sv.func.dpi.import' op attribute 'callee' is set by the syntax and may not be repeated in the attribute dictionary}}
+sv.func.dpi.import @f {callee = @g}
+
+// -----
+
+sv.func private @f()
+// expected-error @+1 {{'sv.func.dpi.import' op attribute 'linkage_name' is set by the syntax and may not be repeated in the attribute dictionary}}
+sv.func.dpi.import linkage "a" @f {linkage_name = "b"}

@@ -49,3 +49,7 @@ hw.module @Top(in %a : i8, out r : i8) {
   }
   hw.output %r : i8
 }
+
+// A linkage name given only in the dictionary is the same as the keyword.
+// CHECK-LABEL: sv.func.dpi.import linkage "dict" @log{{$}}
+sv.func.dpi.import @log {linkage_name = "dict"}

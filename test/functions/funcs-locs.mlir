@@ -4,7 +4,7 @@
 // Port locations survive printing and parsing: a declaration keeps its
 // input locations in `input_locs`, a definition in its block arguments, and
 // output locations go to `result_locs`; each array is written only when one
-// of its locations is known.
+// of its locations is known. A verbatim module keeps one location per port.
 
 // CHECK-DAG: #[[A:.+]] = loc("a.sv":1:2)
 // CHECK-DAG: #[[R:.+]] = loc("r.sv":3:4)
@@ -12,14 +12,18 @@
 // CHECK: sv.func private @decl(in %a : i1 loc(#[[A]]), out r : i1 {k} loc(#[[R]]), in %b : i1)
 // CHECK: sv.func @def(in %a : i1 loc(#[[D]]), out r : i1) {
 // CHECK: sv.func private @unknown(in %a : i1, out r : i1) loc(
+// CHECK: sv.verbatim.module @V(in %a : i1 loc(#[[A]]), out r : i1 loc(#[[R]]), in %b : i1) attributes {source = @S}
 
 // GENERIC: "sv.func"() <{input_locs = [#{{.+}}, #{{.+}}], module_type = {{.+}}, result_locs = [#{{.+}}], sym_name = "decl"}>
 // GENERIC: "sv.func"() <{module_type = {{.+}}, per_argument_attrs = [{}, {}], sym_name = "def"}>
 // GENERIC-NEXT: ^bb0(%arg0: i1 loc("d.sv":5:6)):
 // GENERIC: "sv.func"() <{module_type = {{.+}}, per_argument_attrs = [{}, {}], sym_name = "unknown"}>
+// GENERIC: "sv.verbatim.module"() <{module_type = {{.+}}, parameters = [], per_port_attrs = [{}, {}, {}], port_locs = [#{{.+}}, #{{.+}}, #{{.+}}], source = @S, sym_name = "V"}>
 
 sv.func private @decl(in %a : i1 loc("a.sv":1:2), out r : i1 {k} loc("r.sv":3:4), in %b : i1)
 sv.func @def(in %a : i1 loc("d.sv":5:6), out r : i1) {
   sv.return %a : i1
 }
 sv.func private @unknown(in %a : i1 loc(unknown), out r : i1)
+sv.verbatim.source @S attributes {content = "x", output_file = #hw.output_file<"s.sv">, verilogName = "s"}
+sv.verbatim.module @V(in %a : i1 loc("a.sv":1:2), out r : i1 loc("r.sv":3:4), in %b : i1) attributes {source = @S}

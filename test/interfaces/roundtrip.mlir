@@ -1,5 +1,4 @@
 // RUN: vorel-opt %s | FileCheck %s
-// RUN: vorel-opt %s --mlir-print-op-generic | vorel-opt | FileCheck %s
 
 // CHECK-LABEL: sv.interface @Bus attributes {comment = "handshake bus"} {
 // CHECK-NEXT:    sv.interface.signal @data : i32

@@ -4,8 +4,6 @@
 #include "hw/ModuleSignature.h"
 #include "hw/ParameterList.h"
 
-#include "mlir/IR/DialectImplementation.h"
-#include "mlir/Interfaces/FunctionImplementation.h"
 
 using namespace mlir;
 using namespace vorel::hw;
