@@ -57,5 +57,11 @@ fuzz: deps
 	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/corpus \
 	  $(FUZZ_DIR)/seeds
 
+# Times vorel-opt against mlir-opt on generated designs of 10^4 to 10^6
+# operations and prints the table of the README's Performance section.
+.PHONY: bench
+bench: build
+	python3 bench/run --opt $(BUILD)/bin/vorel-opt
+
 clean:
 	rm -rf $(BUILD)

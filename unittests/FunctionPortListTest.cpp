@@ -249,13 +249,15 @@ TEST_F(FunctionPortListTest, InterfaceArgumentAttributesAreKept) {
       "hw.module @Top(in %a : i1) {\n"
       "  %0 = sv.func.call @f(%a) : (i1) -> i1\n"
       "  hw.output\n}");
-  auto func = llvm::cast<FunctionOpInterface>(first<FuncOp>(*module).getOperation());
+  auto func = llvm::cast<FunctionOpInterface>(
+      first<FuncOp>(*module).getOperation());
   func.setArgAttr(0, "sv.arg", builder.getUnitAttr());
   func.setResultAttr(0, "sv.res", builder.getUnitAttr());
   EXPECT_TRUE(func.getArgAttr(0, "sv.arg"));
   EXPECT_TRUE(func.getResultAttr(0, "sv.res"));
 
-  auto call = llvm::cast<CallOpInterface>(first<FuncCallOp>(*module).getOperation());
+  auto call = llvm::cast<CallOpInterface>(
+      first<FuncCallOp>(*module).getOperation());
   ArrayAttr argAttrs = builder.getArrayAttr(builder.getDictionaryAttr(
       builder.getNamedAttr("sv.x", builder.getUnitAttr())));
   call.setArgAttrsAttr(argAttrs);
@@ -266,9 +268,11 @@ TEST_F(FunctionPortListTest, InterfaceArgumentAttributesAreKept) {
 
   // The attributes survive printing and parsing.
   auto reparsed = parse(print(*module));
-  auto func2 = llvm::cast<FunctionOpInterface>(first<FuncOp>(*reparsed).getOperation());
+  auto func2 = llvm::cast<FunctionOpInterface>(
+      first<FuncOp>(*reparsed).getOperation());
   EXPECT_TRUE(func2.getArgAttr(0, "sv.arg"));
-  auto call2 = llvm::cast<CallOpInterface>(first<FuncCallOp>(*reparsed).getOperation());
+  auto call2 = llvm::cast<CallOpInterface>(
+      first<FuncCallOp>(*reparsed).getOperation());
   EXPECT_EQ(call2.getArgAttrsAttr(), argAttrs);
 
   EXPECT_EQ(call.removeArgAttrsAttr(), argAttrs);
@@ -300,7 +304,8 @@ TEST_F(FunctionPortListTest, SignatureEditsKeepAModuleType) {
   ASSERT_TRUE(llvm::isa_and_present<hw::ModuleType>(retyped));
   EXPECT_FALSE(iface.cloneTypeWith({i4, i4}, {i4}));
 
-  iface.setType(FunctionType::get(&context, {i4, hw::InOutType::get(i4)}, {i4}));
+  iface.setType(
+      FunctionType::get(&context, {i4, hw::InOutType::get(i4)}, {i4}));
   EXPECT_EQ(func.getModuleType(), retyped);
   EXPECT_EQ(func.getPort(1).getName(), "io");
   EXPECT_EQ(func.getPort(1).dir, hw::ModulePort::InOut);

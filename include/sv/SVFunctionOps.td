@@ -1,4 +1,4 @@
-//===- SVFunctionOps.td - Functions, DPI, verbatim modules --*- tablegen -*-===//
+//===- SVFunctionOps.td - Functions, DPI, verbatim modules -*- tablegen -*-===//
 //
 // SystemVerilog functions, their returns and calls, DPI imports, and modules
 // whose definition is verbatim source text.

@@ -171,7 +171,8 @@ def ArrayIndexInOutOp
 
 def IndexedPartSelectInOutOp
     : SVOp<"indexed_part_select_inout", [Pure,
-          DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
+          DeclareOpInterfaceMethods<InferTypeOpInterface,
+                                    ["refineReturnTypes"]>]> {
   let summary = "The inout of a range of bits or elements of an inout";
   let description = [{
     Yields the inout of `width` bits of an inout integer, or of `width`
@@ -196,7 +197,8 @@ def IndexedPartSelectInOutOp
 
 def StructFieldInOutOp
     : SVOp<"struct_field_inout", [Pure,
-          DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
+          DeclareOpInterfaceMethods<InferTypeOpInterface,
+                                    ["refineReturnTypes"]>]> {
   let summary = "The inout of one field of an inout struct";
   let description = [{
     Yields the inout of the field named `field` of an inout struct.

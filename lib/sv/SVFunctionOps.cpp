@@ -710,7 +710,8 @@ SVVerbatimSourceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   for (Attribute entry : files) {
     auto file = llvm::dyn_cast_or_null<FlatSymbolRefAttr>(entry);
     if (!file)
-      return emitOpError("additional_files must contain flat symbol references");
+      return emitOpError(
+          "additional_files must contain flat symbol references");
     Operation *target = symbolTable.lookupNearestSymbolFrom(*this, file);
     if (!target)
       return emitOpError("references nonexistent file ") << file.getValue();

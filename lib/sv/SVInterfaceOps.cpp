@@ -294,6 +294,16 @@ LogicalResult AssignInterfaceSignalOp::verify() {
 // BindOp, BindInterfaceOp
 //===----------------------------------------------------------------------===//
 
+/// The name that the inner symbol of `instance` gives the instance as a
+/// whole (field 0); null when it has none.
+template <typename InstanceTy>
+static StringAttr getWholeInstanceName(InstanceTy instance) {
+  std::optional<hw::InnerSymAttr> innerSym = instance.getInnerSym();
+  if (!innerSym || !*innerSym)
+    return {};
+  return innerSym->getSymIfExists(0);
+}
+
 /// The first instance of kind `InstanceTy` in `block` whose inner symbol
 /// names it as a whole with `name`. The bodies of `sv.ifdef` operations are
 /// searched where they stand, then-block before else-block; no other
@@ -302,8 +312,7 @@ template <typename InstanceTy>
 static InstanceTy findInstanceSymbolInBlock(StringAttr name, Block *block) {
   for (Operation &op : *block) {
     if (auto instance = dyn_cast<InstanceTy>(op)) {
-      std::optional<hw::InnerSymAttr> innerSym = instance.getInnerSym();
-      if (innerSym && *innerSym && innerSym->getSymIfExists(0) == name)
+      if (getWholeInstanceName(instance) == name)
         return instance;
       continue;
     }
@@ -340,6 +349,66 @@ static Operation *lookupSymbolInNested(Operation *op, StringRef name) {
   return nullptr;
 }
 
+namespace {
+/// The instances of kind `InstanceTy` in the bodies that bind statements
+/// search, by name: each body is scanned once, however many binds name
+/// instances in it.
+template <typename InstanceTy>
+class InstanceIndex {
+public:
+  /// What `findInstanceSymbolInBlock(name, body)` gives.
+  InstanceTy lookup(StringAttr name, Block *body) {
+    auto [it, inserted] = bodies.try_emplace(body);
+    if (inserted)
+      collect(body, it->second);
+    return it->second.lookup(name);
+  }
+
+private:
+  /// Records the instances of `block` in the order of the search, keeping
+  /// the first of several that share a name.
+  static void collect(Block *block, DenseMap<StringAttr, InstanceTy> &index) {
+    for (Operation &op : *block) {
+      if (auto instance = dyn_cast<InstanceTy>(op)) {
+        if (StringAttr name = getWholeInstanceName(instance))
+          index.try_emplace(name, instance);
+        continue;
+      }
+      if (auto ifdef = dyn_cast<IfDefOp>(op))
+        for (Region *region : {&ifdef.getThenRegion(), &ifdef.getElseRegion()})
+          if (!region->empty())
+            collect(&region->front(), index);
+    }
+  }
+
+  DenseMap<Block *, DenseMap<StringAttr, InstanceTy>> bodies;
+};
+} // namespace
+
+/// Runs `verifyOne` on each bind of kind `BindTy` in the block of `op`, in
+/// block order and up to the first failure, when `op` is the first of them;
+/// a later one has been checked by the first. A search per bind would scan
+/// the module body once per bind, quadratic in a module whose instances are
+/// bound one by one. Each bind looks back only to the previous one, so all
+/// of them together scan the block twice.
+template <typename BindTy, typename InstanceTy, typename VerifyFn>
+static LogicalResult verifyBindsOfBlock(BindTy op,
+                                        SymbolTableCollection &symbolTable,
+                                        VerifyFn verifyOne) {
+  InstanceIndex<InstanceTy> index;
+  Block *block = op->getBlock();
+  if (!block)
+    return verifyOne(op, symbolTable, index);
+  for (Operation *prev = op->getPrevNode(); prev; prev = prev->getPrevNode())
+    if (isa<BindTy>(prev))
+      return success();
+  for (Operation &other : llvm::make_range(op->getIterator(), block->end()))
+    if (auto bind = dyn_cast<BindTy>(other))
+      if (failed(verifyOne(bind, symbolTable, index)))
+        return failure();
+  return success();
+}
+
 /// The hardware module `module` of the builtin module around `op`, found
 /// through `lookup`; null outside a builtin module or when the symbol is not
 /// a hardware module with a body.
@@ -356,23 +425,29 @@ static hw::HWModuleOp lookupHWModule(Operation *op, StringAttr module,
   return hwModule;
 }
 
-LogicalResult BindOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
-  hw::InnerRefAttr ref = getInstance();
+/// The symbol-use check of one `sv.bind`.
+static LogicalResult verifyBind(BindOp op, SymbolTableCollection &symbolTable,
+                                InstanceIndex<hw::InstanceOp> &index) {
+  hw::InnerRefAttr ref = op.getInstance();
   hw::HWModuleOp module = lookupHWModule(
-      *this, ref.getModule(), [&](Operation *table, StringAttr name) {
+      op, ref.getModule(), [&](Operation *table, StringAttr name) {
         return symbolTable.lookupSymbolIn(table, name);
       });
   if (!module)
-    return emitError("Referenced module doesn't exist ")
+    return op.emitError("Referenced module doesn't exist ")
            << ref.getModule() << "::" << ref.getName();
-  auto instance = findInstanceSymbolInBlock<hw::InstanceOp>(
-      ref.getName(), module.getBodyBlock());
+  hw::InstanceOp instance = index.lookup(ref.getName(), module.getBodyBlock());
   if (!instance)
-    return emitError("Referenced instance doesn't exist ")
+    return op.emitError("Referenced instance doesn't exist ")
            << ref.getModule() << "::" << ref.getName();
   if (!instance.getDoNotPrint())
-    return emitError("Referenced instance isn't marked as doNotPrint");
+    return op.emitError("Referenced instance isn't marked as doNotPrint");
   return success();
+}
+
+LogicalResult BindOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  return verifyBindsOfBlock<BindOp, hw::InstanceOp>(*this, symbolTable,
+                                                    verifyBind);
 }
 
 hw::InstanceOp BindOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
@@ -391,26 +466,32 @@ hw::InstanceOp BindOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
                                                    module.getBodyBlock());
 }
 
-LogicalResult
-BindInterfaceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
-  hw::InnerRefAttr ref = getInstance();
-  Operation *module =
-      symbolTable.lookupNearestSymbolFrom(*this, ref.getModule());
+/// The symbol-use check of one `sv.bind.interface`.
+static LogicalResult
+verifyBindInterface(BindInterfaceOp op, SymbolTableCollection &symbolTable,
+                    InstanceIndex<InterfaceInstanceOp> &index) {
+  hw::InnerRefAttr ref = op.getInstance();
+  Operation *module = symbolTable.lookupNearestSymbolFrom(op, ref.getModule());
   if (!module)
-    return emitError("Referenced module doesn't exist ")
+    return op.emitError("Referenced module doesn't exist ")
            << ref.getModule() << "::" << ref.getName();
   // A symbol without a body (a declaration) holds no instance.
   Block *body = getFirstBody(module);
   InterfaceInstanceOp instance;
   if (body)
-    instance =
-        findInstanceSymbolInBlock<InterfaceInstanceOp>(ref.getName(), body);
+    instance = index.lookup(ref.getName(), body);
   if (!instance)
-    return emitError("Referenced interface doesn't exist ")
+    return op.emitError("Referenced interface doesn't exist ")
            << ref.getModule() << "::" << ref.getName();
   if (!instance.getDoNotPrint())
-    return emitError("Referenced interface isn't marked as doNotPrint");
+    return op.emitError("Referenced interface isn't marked as doNotPrint");
   return success();
+}
+
+LogicalResult
+BindInterfaceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  return verifyBindsOfBlock<BindInterfaceOp, InterfaceInstanceOp>(
+      *this, symbolTable, verifyBindInterface);
 }
 
 InterfaceInstanceOp

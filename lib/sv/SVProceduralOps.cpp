@@ -599,17 +599,22 @@ static ParseResult parseCaseBits(OpAsmParser &parser, unsigned width,
 ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
   MLIRContext *ctx = parser.getContext();
   SMLoc loc = parser.getCurrentLocation();
-  Properties &props = result.getOrAddProperties<Properties>();
 
+  // The style, qualifier and labels go into the attribute list, so that the
+  // same names in the attribute dictionary are reported as duplicates rather
+  // than silently replacing what the text says.
   StringRef keyword;
   if (succeeded(
           parser.parseOptionalKeyword(&keyword, {"case", "casex", "casez"})))
-    props.caseStyle =
-        CaseStmtTypeAttr::get(ctx, *symbolizeCaseStmtType(keyword));
+    result.addAttribute(
+        getCaseStyleAttrName(result.name),
+        CaseStmtTypeAttr::get(ctx, *symbolizeCaseStmtType(keyword)));
   if (succeeded(parser.parseOptionalKeyword(
           &keyword, {"plain", "priority", "unique", "unique0"})))
-    props.validationQualifier = ValidationQualifierTypeEnumAttr::get(
-        ctx, *symbolizeValidationQualifierTypeEnum(keyword));
+    result.addAttribute(
+        getValidationQualifierAttrName(result.name),
+        ValidationQualifierTypeEnumAttr::get(
+            ctx, *symbolizeValidationQualifierTypeEnum(keyword)));
 
   OpAsmParser::UnresolvedOperand cond;
   Type condType;
@@ -671,7 +676,8 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
     result.addRegion(std::move(region));
     labels.push_back(label);
   }
-  props.casePatterns = ArrayAttr::get(ctx, labels);
+  result.addAttribute(getCasePatternsAttrName(result.name),
+                      ArrayAttr::get(ctx, labels));
   return success();
 }
 
@@ -847,8 +853,9 @@ ParseResult ForOp::parse(OpAsmParser &parser, OperationState &result) {
 
   StringRef name = inductionVar.ssaName.name;
   if (isNamedSSAValue(name))
-    result.attributes.set(getInductionVarNameAttrName(result.name),
-                          parser.getBuilder().getStringAttr(name.drop_front()));
+    result.attributes.append(
+        getInductionVarNameAttrName(result.name),
+        parser.getBuilder().getStringAttr(name.drop_front()));
   return success();
 }
 

@@ -163,6 +163,28 @@ LogicalResult ArrayIndexInOutOp::inferReturnTypes(
   return success();
 }
 
+/// Compares `returnTypes` with the inferred types as MLIR's default does, but
+/// infers without a location: the inference explains a failure only to the
+/// parser, while the verifier leaves it to MLIR's own message.
+template <typename OpTy>
+static LogicalResult
+refineInferredTypes(MLIRContext *context, std::optional<Location> location,
+                    ValueRange operands, DictionaryAttr attributes,
+                    OpaqueProperties properties, RegionRange regions,
+                    SmallVectorImpl<Type> &returnTypes) {
+  SmallVector<Type, 1> inferred;
+  if (failed(OpTy::inferReturnTypes(context, std::nullopt, operands,
+                                    attributes, properties, regions,
+                                    inferred)))
+    return failure();
+  if (!OpTy::isCompatibleReturnTypes(inferred, returnTypes))
+    return emitOptionalError(
+        location, "'", OpTy::getOperationName(), "' op inferred type(s) ",
+        inferred, " are incompatible with return type(s) of operation ",
+        returnTypes);
+  return success();
+}
+
 LogicalResult IndexedPartSelectInOutOp::inferReturnTypes(
     MLIRContext *context, std::optional<Location> location,
     ValueRange operands, DictionaryAttr, OpaqueProperties properties,
@@ -190,6 +212,15 @@ LogicalResult IndexedPartSelectInOutOp::inferReturnTypes(
   }
   return emitBadInput(location, "an inout type of an integer or packed array",
                       input);
+}
+
+LogicalResult IndexedPartSelectInOutOp::refineReturnTypes(
+    MLIRContext *context, std::optional<Location> location,
+    ValueRange operands, DictionaryAttr attributes, OpaqueProperties properties,
+    RegionRange regions, SmallVectorImpl<Type> &returnTypes) {
+  return refineInferredTypes<IndexedPartSelectInOutOp>(
+      context, location, operands, attributes, properties, regions,
+      returnTypes);
 }
 
 /// The width that a part select may cut from an inout: the bits of an
@@ -248,6 +279,15 @@ LogicalResult StructFieldInOutOp::inferReturnTypes(
   }
   results.push_back(hw::InOutType::get(field));
   return success();
+}
+
+LogicalResult StructFieldInOutOp::refineReturnTypes(
+    MLIRContext *context, std::optional<Location> location,
+    ValueRange operands, DictionaryAttr attributes, OpaqueProperties properties,
+    RegionRange regions, SmallVectorImpl<Type> &returnTypes) {
+  return refineInferredTypes<StructFieldInOutOp>(context, location, operands,
+                                                 attributes, properties,
+                                                 regions, returnTypes);
 }
 
 LogicalResult AliasOp::verify() {

@@ -19,3 +19,7 @@ sv.verbatim.module private @Param<W: i32 = 8, N: i8>(in %x "x y" : i1) attribute
 // A module without ports.
 // CHECK-LABEL: sv.verbatim.module @Empty() attributes {source = @AdderText}{{$}}
 sv.verbatim.module @Empty() attributes {source = @AdderText}
+
+// An empty list of further files needs no lookup.
+// CHECK-LABEL: sv.verbatim.source @NoFiles attributes {additional_files = [], content = "x", output_file = #hw.output_file<"x.sv">, verilogName = "x"}{{$}}
+sv.verbatim.source @NoFiles attributes {additional_files = [], content = "x", output_file = #hw.output_file<"x.sv">, verilogName = "x"}

@@ -145,3 +145,36 @@ sv.bind.interface <@holder::@bus>
 
 // expected-error @+1 {{'sv.bind' op requires attribute 'instance'}}
 "sv.bind"() : () -> ()
+
+// -----
+
+// Every bind of a block is checked, however many name one module; the first
+// failure is reported at its own statement and ends the check.
+sv.interface @Bus {}
+hw.module @Child() {
+  hw.output
+}
+hw.module @Top() {
+  hw.instance "u0" sym @u0 @Child() : () -> () {doNotPrint}
+  hw.instance "u1" sym @u1 @Child() : () -> ()
+  %bus = sv.interface.instance sym @bus {doNotPrint} : !sv.interface<@Bus>
+  hw.output
+}
+sv.bind <@Top::@u0>
+sv.bind.interface <@Top::@bus>
+sv.bind <@Top::@u0>
+// expected-error-re @+1 {{{{^}}Referenced instance isn't marked as doNotPrint{{$}}}}
+sv.bind <@Top::@u1>
+sv.bind <@Top::@u2>
+
+// -----
+
+sv.interface @Bus {}
+hw.module @Top() {
+  %bus = sv.interface.instance sym @bus {doNotPrint} : !sv.interface<@Bus>
+  %bus2 = sv.interface.instance sym @bus2 : !sv.interface<@Bus>
+  hw.output
+}
+sv.bind.interface <@Top::@bus>
+// expected-error-re @+1 {{{{^}}Referenced interface isn't marked as doNotPrint{{$}}}}
+sv.bind.interface <@Top::@bus2>

@@ -154,6 +154,34 @@ sv.initial {
 
 // -----
 
+// What the text says is not silently replaced by a dictionary entry of the
+// same name.
+%c = "test.source"() : () -> i3
+sv.initial {
+  // expected-error @+1 {{attribute 'casePatterns' occurs more than once in the attribute list}}
+  sv.case %c : i3 {casePatterns = [unit]}
+  case b01: {}
+}
+
+// -----
+
+%c = "test.source"() : () -> i3
+sv.initial {
+  // expected-error @+1 {{attribute 'caseStyle' occurs more than once in the attribute list}}
+  sv.case casex %c : i3 {caseStyle = 2 : i32}
+}
+
+// -----
+
+%c = "test.source"() : () -> i8
+sv.initial {
+  // expected-error @+1 {{attribute 'inductionVarName' occurs more than once in the attribute list}}
+  sv.for %i = %c to %c step %c : i8 {
+  } {inductionVarName = "j"}
+}
+
+// -----
+
 sv.generate "g" : {
   // expected-error @+1 {{expected typed attribute with type 'i32'}}
   sv.generate.for %i : i32 = 0 : i8 to 4 step 1 name "g" {

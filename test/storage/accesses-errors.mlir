@@ -102,10 +102,10 @@
 
 // -----
 
-// The verifier sees through the alias of the array, the inference does not.
+// The verifier sees through the alias of the array, the inference does not;
+// the failed inference is MLIR's one message.
 %a = "test.value"() : () -> !hw.inout<!hw.alias<"a", !hw.array<4xi8>>>
 %b = "test.value"() : () -> i2
-// expected-error @+2 {{'input' must be an inout type of an integer or packed array, but got '!hw.inout<!hw.alias<"a", !hw.array<4xi8>>>'}}
 // expected-error @+1 {{'sv.indexed_part_select_inout' op failed to infer returned types}}
 %p = "sv.indexed_part_select_inout"(%a, %b) <{width = 2 : i32}> : (!hw.inout<!hw.alias<"a", !hw.array<4xi8>>>, i2) -> !hw.inout<!hw.array<2xi8>>
 
@@ -160,9 +160,9 @@
 
 // -----
 
-// Only the inferred-type check relates the result to the field.
+// Only the inferred-type check relates the result to the field; the failed
+// inference is MLIR's one message.
 %a = "test.value"() : () -> !hw.inout<!hw.struct<valid: i1>>
-// expected-error @+2 {{no field "ready" in '!hw.struct<valid: i1>'}}
 // expected-error @+1 {{'sv.struct_field_inout' op failed to infer returned types}}
 %f = "sv.struct_field_inout"(%a) <{field = "ready"}> : (!hw.inout<!hw.struct<valid: i1>>) -> !hw.inout<i1>
 
