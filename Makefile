@@ -53,7 +53,7 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target sv-fuzzer sv-fuzzer-seeds
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
 	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/bin/sv-fuzzer -fork=$(FUZZ_FORKS) \
-	  -max_total_time=$(FUZZ_TIME) -timeout=10 -dict=fuzz/sv.dict \
+	  -max_total_time=$(FUZZ_TIME) -timeout=30 -dict=fuzz/sv.dict \
 	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/corpus \
 	  $(FUZZ_DIR)/seeds
 

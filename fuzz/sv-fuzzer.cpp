@@ -190,6 +190,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // MLIR's lexer reads the terminating NUL that a MemoryBuffer guarantees;
   // fuzz data has none, a std::string has.
   std::string text(reinterpret_cast<const char *>(data), size);
+  // The target is the textual form. MLIR's bytecode reader trusts the counts
+  // it reads and aborts on corrupt ones; our property encodings are covered
+  // by the bytecode round trip of every input that verifies.
+  if (isBytecode(llvm::MemoryBufferRef(text, "input")))
+    return 0;
   FuzzSession session;
   OwningOpRef<ModuleOp> module =
       parseSourceString<ModuleOp>(text, ParserConfig(&session.context));

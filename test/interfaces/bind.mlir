@@ -178,3 +178,32 @@ hw.module @Top() {
 sv.bind.interface <@Top::@bus>
 // expected-error-re @+1 {{{{^}}Referenced interface isn't marked as doNotPrint{{$}}}}
 sv.bind.interface <@Top::@bus2>
+
+// -----
+
+// sv.bind looks its module up in the builtin module, past a nearer symbol
+// table; sv.bind.interface only in the nearest one.
+hw.module @Child() {
+  hw.output
+}
+hw.module @Top() {
+  hw.instance "u0" sym @u0 @Child() : () -> () {doNotPrint}
+  hw.output
+}
+// CHECK-LABEL: sv.interface @Holder
+// CHECK-NEXT:    sv.bind <@Top::@u0>
+sv.interface @Holder {
+  sv.bind <@Top::@u0>
+}
+
+// -----
+
+sv.interface @Bus {}
+hw.module @Top() {
+  %bus = sv.interface.instance sym @bus {doNotPrint} : !sv.interface<@Bus>
+  hw.output
+}
+sv.interface @Other {
+  // expected-error-re @+1 {{{{^}}Referenced module doesn't exist "Top"::"bus"{{$}}}}
+  sv.bind.interface <@Top::@bus>
+}

@@ -31,8 +31,10 @@ LogicalResult InnerSymbolTable::walkSymbols(
         if (failed(callback(prop.getName(),
                             InnerSymTarget(op, prop.getFieldID()))))
           return WalkResult::interrupt();
-    // A nested table holds the symbols of its own body.
-    if (op->hasTrait<OpTrait::InnerSymbolTable>())
+    // A nested table holds the symbols of its own body. Only an operation
+    // with regions can hold any, and the trait query costs more than the
+    // region count on the many that have none.
+    if (op->getNumRegions() != 0 && op->hasTrait<OpTrait::InnerSymbolTable>())
       return WalkResult::skip();
     return WalkResult::advance();
   });
