@@ -639,7 +639,8 @@ ParseResult FuncDPIImportOp::parse(OpAsmParser &parser,
 void FuncDPIImportOp::print(OpAsmPrinter &p) {
   if (StringAttr linkageName = getLinkageNameAttr()) {
     p << " linkage ";
-    p.printAttributeWithoutType(linkageName);
+    // A string read with a type keeps it; an untyped one prints bare.
+    p.printAttribute(linkageName);
   }
   p << ' ';
   p.printAttributeWithoutType(getCalleeAttr());

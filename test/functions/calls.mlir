@@ -14,10 +14,12 @@ sv.func @defined(in %a : i8, out r : i8 {sv.func.explicitly_returned}) {
 // CHECK-NEXT:  sv.func.dpi.import @log{{$}}
 // CHECK-NEXT:  sv.func.dpi.import linkage "" @two{{$}}
 // CHECK-NEXT:  sv.func.dpi.import @two {note = 1 : i32}{{$}}
+// CHECK-NEXT:  sv.func.dpi.import linkage "typed" : i8 @two{{$}}
 sv.func.dpi.import linkage "c_add" @add
 sv.func.dpi.import @log
 sv.func.dpi.import linkage "" @two
 sv.func.dpi.import @two {note = 1 : i32}
+sv.func.dpi.import linkage "typed" : i8 @two
 
 // CHECK-LABEL: hw.module @Top
 hw.module @Top(in %a : i8, out r : i8) {
