@@ -1,55 +1,15 @@
 //===- MacroOpsTest.cpp - Macro, verbatim and XMR operations --------------===//
 
-#include "sv/SVOps.h"
-
-#include "mlir/Dialect/Func/IR/FuncOps.h"
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/Verifier.h"
-#include "mlir/Parser/Parser.h"
-
-#include "gtest/gtest.h"
+#include "TestUtils.h"
 
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;
+using namespace vorel::test;
 
 namespace {
 
-class MacroOpsTest : public ::testing::Test {
-protected:
-  MacroOpsTest() : builder(&context) {
-    context.loadDialect<SVDialect, hw::HWDialect, func::FuncDialect>();
-  }
-
-  /// Parses `text` into a module that must verify.
-  OwningOpRef<ModuleOp> parse(StringRef text) {
-    OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(text, &context);
-    EXPECT_TRUE(module && succeeded(verify(*module)));
-    return module;
-  }
-
-  /// The first operation of type OpTy in `module`.
-  template <typename OpTy> OpTy first(ModuleOp module) {
-    OpTy found;
-    module.walk([&](OpTy op) {
-      if (!found)
-        found = op;
-    });
-    return found;
-  }
-
-  /// Prints `op` in its custom form.
-  static std::string print(Operation *op) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    op->print(os);
-    return text;
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc = UnknownLoc::get(&context);
-};
+using MacroOpsTest = SVTest;
 
 TEST_F(MacroOpsTest, MacroErrorIdentifier) {
   struct Case {

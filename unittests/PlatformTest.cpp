@@ -1,5 +1,7 @@
 //===- PlatformTest.cpp - The hw, comb and ltl stand-ins ------------------===//
 
+#include "TestUtils.h"
+
 #include "comb/CombDialect.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
@@ -13,11 +15,10 @@
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/Parser/Parser.h"
 
-#include "gtest/gtest.h"
-
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::hw;
+using namespace vorel::test;
 
 namespace {
 
@@ -44,13 +45,6 @@ protected:
     info.type = type;
     info.dir = dir;
     return info;
-  }
-
-  std::string print(Operation *op) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    op->print(os);
-    return text;
   }
 
   MLIRContext context;

@@ -1,27 +1,22 @@
 //===- ProceduralBuildersTest.cpp - Callback builders of procedural ops ---===//
 
-#include "comb/CombDialect.h"
-#include "hw/HWDialect.h"
-#include "sv/SVOps.h"
-#include "sv/SVProcedural.h"
+#include "TestUtils.h"
 
-#include "mlir/IR/Verifier.h"
-#include "gtest/gtest.h"
+#include "sv/SVProcedural.h"
 
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;
+using namespace vorel::test;
 
 namespace {
 
-class ProceduralBuildersTest : public ::testing::Test {
+class ProceduralBuildersTest : public SVTest {
 protected:
-  ProceduralBuildersTest() : builder(&context) {
-    context.loadDialect<SVDialect, hw::HWDialect, comb::CombDialect>();
+  ProceduralBuildersTest() {
     context.allowUnregisteredDialects();
-    module = ModuleOp::create(builder.getUnknownLoc());
+    module = ModuleOp::create(loc);
     builder.setInsertionPointToEnd(module->getBody());
-    loc = builder.getUnknownLoc();
   }
 
   /// An opaque value of `type`, defined at the current insertion point.
@@ -51,10 +46,7 @@ protected:
     EXPECT_EQ(builder.getInsertionPoint(), module->getBody()->end());
   }
 
-  MLIRContext context;
-  OpBuilder builder;
   OwningOpRef<ModuleOp> module;
-  Location loc = UnknownLoc::get(&context);
 };
 
 TEST_F(ProceduralBuildersTest, IfBuilderMakesElseOnlyWithCallback) {
@@ -366,9 +358,7 @@ TEST_F(ProceduralBuildersTest, EmptiedDefaultPropertiesReadAsDefaults) {
   });
 
   // Printing reads every property; it must not touch a null attribute.
-  std::string text;
-  llvm::raw_string_ostream os(text);
-  module->print(os);
+  std::string text = print(*module);
   EXPECT_NE(text.find("sv.alwaysff(posedge"), std::string::npos);
   EXPECT_NE(text.find("(noreset : posedge"), std::string::npos);
   EXPECT_NE(text.find("sv.for %"), std::string::npos);

@@ -1,30 +1,19 @@
 //===- SVCoreExpressionTest.cpp - expression classification ---------------===//
 
-#include "sv/SVOps.h"
-
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/MLIRContext.h"
-#include "mlir/Parser/Parser.h"
-#include "gtest/gtest.h"
+#include "TestUtils.h"
 
 using namespace mlir;
 using namespace vorel::sv;
+using namespace vorel::test;
 
 namespace {
-
-/// Parses `body` into a module without verifying it, so that operations can
-/// be classified without the context they would need to verify.
-OwningOpRef<ModuleOp> parse(MLIRContext &context, llvm::StringRef body) {
-  ParserConfig config(&context, /*verifyAfterParse=*/false);
-  return parseSourceString<ModuleOp>(body, config);
-}
 
 TEST(SVCoreExpressionTest, IsExpression) {
   MLIRContext context;
   context.loadDialect<SVDialect>();
   context.allowUnregisteredDialects();
   // Each operation's "expected" attribute holds the classification.
-  auto module = parse(context, R"mlir(
+  auto module = parseUnverified(context, R"mlir(
     %x = "sv.constantX"() {expected = true} : () -> i1
     %z = "sv.constantZ"() {expected = true} : () -> i1
     %s = "sv.constantStr"() {str = "a", expected = true} : () -> !hw.string
@@ -58,7 +47,7 @@ TEST(SVCoreExpressionTest, Is2StateExpression) {
   MLIRContext context;
   context.loadDialect<SVDialect>();
   context.allowUnregisteredDialects();
-  auto module = parse(context, R"mlir(
+  auto module = parseUnverified(context, R"mlir(
     "test.region"() ({
     ^bb0(%arg: i1):
       %c = "hw.constant"() {value = 1 : i1} : () -> i1

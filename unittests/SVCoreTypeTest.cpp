@@ -1,5 +1,7 @@
 //===- SVCoreTypeTest.cpp - sv types, attributes and element types --------===//
 
+#include "TestUtils.h"
+
 #include "sv/SVAttributes.h"
 #include "sv/SVTypes.h"
 
@@ -13,19 +15,13 @@
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;
+using namespace vorel::test;
 
 namespace {
 
 class SVCoreTypeTest : public ::testing::Test {
 protected:
   SVCoreTypeTest() { context.loadDialect<SVDialect>(); }
-
-  std::string print(Attribute attr) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    attr.print(os);
-    return text;
-  }
 
   MLIRContext context;
   Builder b{&context};

@@ -6,77 +6,54 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "sv/SVOps.h"
-
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/Verifier.h"
-#include "mlir/Parser/Parser.h"
-
-#include "gtest/gtest.h"
+#include "TestUtils.h"
 
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;
+using namespace vorel::test;
 
 namespace {
 
 /// A hardware module whose ports are the operands, with a builder at the
 /// end of its body.
-class StorageOpsTest : public ::testing::Test {
+class StorageOpsTest : public SVTest {
 protected:
-  StorageOpsTest() : builder(&context) {
-    context.loadDialect<SVDialect, hw::HWDialect>();
-    module = parseSourceString<ModuleOp>(R"mlir(
+  StorageOpsTest() {
+    module = parse(R"mlir(
       hw.module @m(in %v : i8, in %i : i2, in %b : i4) {
         hw.output
       }
-    )mlir",
-                                         &context);
-    EXPECT_TRUE(module && succeeded(verify(*module)));
+    )mlir");
     auto hwModule = *module->getOps<hw::HWModuleOp>().begin();
     body = hwModule.getBodyBlock();
     builder.setInsertionPoint(body->getTerminator());
   }
 
   Value arg(unsigned index) { return body->getArgument(index); }
-  Location loc() { return builder.getUnknownLoc(); }
   Type i8() { return builder.getIntegerType(8); }
 
-  /// Verifies `op`, returning the first diagnostic, or "" when it passes.
-  std::string verifyMessage(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    (void)verify(op);
-    return message;
-  }
-
-  MLIRContext context;
   OwningOpRef<ModuleOp> module;
   Block *body = nullptr;
-  OpBuilder builder;
 };
 
 TEST_F(StorageOpsTest, DeclarationBuilders) {
-  auto unnamed = WireOp::create(builder, loc(), i8());
+  auto unnamed = WireOp::create(builder, loc, i8());
   EXPECT_EQ(unnamed.getName(), "");
   EXPECT_EQ(unnamed.getType(), hw::InOutType::get(i8()));
   EXPECT_FALSE(unnamed.getInnerSymAttr());
 
-  auto named = LogicOp::create(builder, loc(), i8(), "l");
+  auto named = LogicOp::create(builder, loc, i8(), "l");
   EXPECT_EQ(named.getName(), "l");
   named.setName("m");
   EXPECT_EQ(named.getNameAttr(), builder.getStringAttr("m"));
 
   auto sym = hw::InnerSymAttr::get(builder.getStringAttr("r"));
-  auto reg = RegOp::create(builder, loc(), i8(), builder.getStringAttr("r"),
-                           sym, arg(0));
+  auto reg = RegOp::create(builder, loc, i8(), builder.getStringAttr("r"), sym,
+                           arg(0));
   EXPECT_EQ(reg.getInit(), arg(0));
   EXPECT_EQ(reg.getInnerSymAttr(), sym);
-  auto bare = RegOp::create(builder, loc(), i8());
+  auto bare = RegOp::create(builder, loc, i8());
   EXPECT_FALSE(bare.getInit());
   EXPECT_EQ(bare.getName(), "");
 
@@ -86,12 +63,12 @@ TEST_F(StorageOpsTest, DeclarationBuilders) {
 TEST_F(StorageOpsTest, RegInitOfOtherTypeVerifies) {
   // Only the textual form ties the type of the initial value to the
   // element type.
-  RegOp::create(builder, loc(), builder.getIntegerType(4), {}, {}, arg(0));
+  RegOp::create(builder, loc, builder.getIntegerType(4), {}, {}, arg(0));
   EXPECT_EQ(verifyMessage(*module), "");
 }
 
 TEST_F(StorageOpsTest, InnerSymbolInterface) {
-  auto wire = WireOp::create(builder, loc(), i8(), "w");
+  auto wire = WireOp::create(builder, loc, i8(), "w");
   auto iface = cast<hw::InnerSymbolOpInterface>(wire.getOperation());
   EXPECT_EQ(iface.getTargetResultIndex(), 0u);
   EXPECT_EQ(iface.getTargetResult(), wire.getResult());
@@ -104,48 +81,44 @@ TEST_F(StorageOpsTest, InnerSymbolInterface) {
 }
 
 TEST_F(StorageOpsTest, NameOfWrongKindEmptiesTheField) {
-  auto wire = WireOp::create(builder, loc(), i8(), "w");
+  auto wire = WireOp::create(builder, loc, i8(), "w");
   wire->setAttr("name", builder.getI32IntegerAttr(1));
   EXPECT_FALSE(wire.getNameAttr());
   EXPECT_EQ(verifyMessage(wire), "'sv.wire' op requires attribute 'name'");
 
-  std::string message;
-  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-    message = diag.str();
-    return success();
-  });
+  LastDiagnostic diagnostic(context);
   WireOp::Adaptor adaptor(ValueRange{}, wire->getDiscardableAttrDictionary(),
                           wire.getProperties());
-  EXPECT_TRUE(failed(adaptor.verify(loc())));
-  EXPECT_EQ(message, "'sv.wire' op requires attribute 'name'");
+  EXPECT_TRUE(failed(adaptor.verify(loc)));
+  EXPECT_EQ(diagnostic.message, "'sv.wire' op requires attribute 'name'");
 }
 
 TEST_F(StorageOpsTest, AccessBuildersInferTheirTypes) {
-  auto wire = WireOp::create(builder, loc(), i8());
-  EXPECT_EQ(ReadInOutOp::create(builder, loc(), wire).getType(), i8());
+  auto wire = WireOp::create(builder, loc, i8());
+  EXPECT_EQ(ReadInOutOp::create(builder, loc, wire).getType(), i8());
 
   auto array = hw::ArrayType::get(i8(), 4);
-  auto arrayWire = WireOp::create(builder, loc(), array);
-  EXPECT_EQ(ArrayIndexInOutOp::create(builder, loc(), arrayWire, arg(1))
-                .getType(),
-            hw::InOutType::get(i8()));
+  auto arrayWire = WireOp::create(builder, loc, array);
+  EXPECT_EQ(
+      ArrayIndexInOutOp::create(builder, loc, arrayWire, arg(1)).getType(),
+      hw::InOutType::get(i8()));
 
   auto slice =
-      IndexedPartSelectInOutOp::create(builder, loc(), arrayWire, arg(1), 2);
+      IndexedPartSelectInOutOp::create(builder, loc, arrayWire, arg(1), 2);
   EXPECT_EQ(slice.getType(), hw::InOutType::get(hw::ArrayType::get(i8(), 2)));
   EXPECT_EQ(slice.getWidth(), 2u);
   EXPECT_FALSE(slice.getDecrement());
   auto down = IndexedPartSelectInOutOp::create(
-      builder, loc(), WireOp::create(builder, loc(), builder.getIntegerType(16),
-                                     "w16"),
-      arg(2), 8, /*decrement=*/true);
+      builder, loc,
+      WireOp::create(builder, loc, builder.getIntegerType(16), "w16"), arg(2),
+      8, /*decrement=*/true);
   EXPECT_EQ(down.getType(), hw::InOutType::get(i8()));
   EXPECT_TRUE(down.getDecrement());
 
   auto structType = hw::StructType::get(
       &context, {{builder.getStringAttr("valid"), builder.getI1Type()}});
-  auto structWire = WireOp::create(builder, loc(), structType);
-  auto field = StructFieldInOutOp::create(builder, loc(), structWire, "valid");
+  auto structWire = WireOp::create(builder, loc, structType);
+  auto field = StructFieldInOutOp::create(builder, loc, structWire, "valid");
   EXPECT_EQ(field.getType(), hw::InOutType::get(builder.getI1Type()));
   EXPECT_EQ(field.getField(), "valid");
 
@@ -153,27 +126,25 @@ TEST_F(StorageOpsTest, AccessBuildersInferTheirTypes) {
 }
 
 TEST_F(StorageOpsTest, FailedInferenceReportsItsReason) {
-  std::string message;
-  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-    message = diag.str();
-    return success();
-  });
+  LastDiagnostic diagnostic(context);
   SmallVector<Type> results;
-  EXPECT_TRUE(failed(ReadInOutOp::inferReturnTypes(
-      &context, loc(), ValueRange{arg(0)}, {}, OpaqueProperties(nullptr), {}, results)));
-  EXPECT_EQ(message, "'input' must be InOutType, but got 'i8'");
+  EXPECT_TRUE(failed(
+      ReadInOutOp::inferReturnTypes(&context, loc, ValueRange{arg(0)}, {},
+                                    OpaqueProperties(nullptr), {}, results)));
+  EXPECT_EQ(diagnostic.message, "'input' must be InOutType, but got 'i8'");
   // Without operands the inference fails silently, as there is no input
   // to blame.
-  message.clear();
+  diagnostic.message.clear();
   EXPECT_TRUE(failed(ArrayIndexInOutOp::inferReturnTypes(
-      &context, loc(), ValueRange{}, {}, OpaqueProperties(nullptr), {}, results)));
-  EXPECT_EQ(message, "");
+      &context, loc, ValueRange{}, {}, OpaqueProperties(nullptr), {},
+      results)));
+  EXPECT_EQ(diagnostic.message, "");
 }
 
 TEST_F(StorageOpsTest, OnlyDepositIsAVendorExtension) {
-  auto reg = RegOp::create(builder, loc(), i8());
-  Operation *deposit = DepositOp::create(builder, loc(), reg, arg(0));
-  Operation *force = ForceOp::create(builder, loc(), reg, arg(0));
+  auto reg = RegOp::create(builder, loc, i8());
+  Operation *deposit = DepositOp::create(builder, loc, reg, arg(0));
+  Operation *force = ForceOp::create(builder, loc, reg, arg(0));
   EXPECT_TRUE(deposit->hasTrait<VendorExtension>());
   EXPECT_FALSE(force->hasTrait<VendorExtension>());
 }

@@ -1,25 +1,19 @@
 //===- SystemTaskOpsTest.cpp - System-task operations ---------------------===//
 
-#include "sv/SVOps.h"
-
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/Verifier.h"
-#include "mlir/Parser/Parser.h"
-
-#include "gtest/gtest.h"
+#include "TestUtils.h"
 
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;
+using namespace vorel::test;
 
 namespace {
 
 /// A procedural block and a module body to build system tasks in.
-class SystemTaskOpsTest : public ::testing::Test {
+class SystemTaskOpsTest : public SVTest {
 protected:
-  SystemTaskOpsTest() : builder(&context) {
-    context.loadDialect<SVDialect, hw::HWDialect>();
-    module = parseSourceString<ModuleOp>(R"mlir(
+  SystemTaskOpsTest() {
+    module = parse(R"mlir(
       hw.module @m(in %a : i8, in %fd : i32, in %mem : !hw.inout<i8>) {
         sv.initial {
           sv.finish 2
@@ -27,21 +21,9 @@ protected:
         }
         hw.output
       }
-    )mlir",
-                                         &context);
-    EXPECT_TRUE(module && succeeded(verify(*module)));
+    )mlir");
     hwModule = *module->getOps<hw::HWModuleOp>().begin();
-    initial = first<InitialOp>();
-  }
-
-  /// The first operation of type OpTy in the module.
-  template <typename OpTy> OpTy first() {
-    OpTy found;
-    module->walk([&](OpTy op) {
-      if (!found)
-        found = op;
-    });
-    return found;
+    initial = first<InitialOp>(*module);
   }
 
   /// Places the builder at the end of the procedural block.
@@ -54,34 +36,10 @@ protected:
     builder.setInsertionPoint(hwModule.getBodyBlock()->getTerminator());
   }
 
-  /// Verifies `op`, returning the first diagnostic, or "" when it passes.
-  std::string verifyMessage(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    if (succeeded(verify(op)))
-      return "";
-    return message;
-  }
-
-  /// Prints `op` in its custom form.
-  static std::string print(Operation *op) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    op->print(os);
-    return text;
-  }
-
   Value argument(unsigned index) {
     return hwModule.getBodyBlock()->getArgument(index);
   }
 
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc = UnknownLoc::get(&context);
   OwningOpRef<ModuleOp> module;
   hw::HWModuleOp hwModule;
   InitialOp initial;
@@ -121,8 +79,8 @@ TEST_F(SystemTaskOpsTest, VerbosityFromBuilders) {
 // A verbosity emptied through the inherent-attribute setter passes the
 // checks and then reads, prints and round-trips as the default.
 TEST_F(SystemTaskOpsTest, EmptiedVerbosityReadsAsDefault) {
-  auto finish = first<FinishOp>();
-  auto fatal = first<FatalProceduralOp>();
+  auto finish = first<FinishOp>(*module);
+  auto fatal = first<FatalProceduralOp>(*module);
   for (Operation *op : {finish.getOperation(), fatal.getOperation()})
     op->setAttr("verbosity", builder.getStringAttr("x"));
   ASSERT_FALSE(finish.getVerbosityAttr());
@@ -221,13 +179,9 @@ TEST_F(SystemTaskOpsTest, ReadMemMissingProperties) {
   for (const Case &c : cases) {
     auto op = ReadMemOp::create(builder, loc, dest, c.filename, c.base);
     EXPECT_EQ(verifyMessage(op), c.message);
-    std::string adaptorMessage;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      adaptorMessage = diag.str();
-      return success();
-    });
+    LastDiagnostic adaptorDiagnostic(context);
     EXPECT_TRUE(failed(ReadMemOpAdaptor(op).verify(loc)));
-    EXPECT_EQ(adaptorMessage, c.message);
+    EXPECT_EQ(adaptorDiagnostic.message, c.message);
     op->erase();
   }
   auto valid = ReadMemOp::create(builder, loc, dest, "init.mem",

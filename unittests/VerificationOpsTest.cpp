@@ -1,46 +1,25 @@
 //===- VerificationOpsTest.cpp - Verification statements ------------------===//
 
-#include "sv/SVOps.h"
-
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/Verifier.h"
-#include "mlir/Parser/Parser.h"
-
-#include "gtest/gtest.h"
+#include "TestUtils.h"
 
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;
+using namespace vorel::test;
 
 namespace {
 
 /// A module body with 1-bit values to build verification statements on.
-class VerificationOpsTest : public ::testing::Test {
+class VerificationOpsTest : public SVTest {
 protected:
-  VerificationOpsTest() : builder(&context) {
-    context.loadDialect<SVDialect, hw::HWDialect>();
-    module = parseSourceString<ModuleOp>(R"mlir(
+  VerificationOpsTest() {
+    module = parse(R"mlir(
       hw.module @m(in %p : i1, in %clk : i1, in %rst : i1) {
         hw.output
       }
-    )mlir",
-                                         &context);
-    EXPECT_TRUE(module && succeeded(verify(*module)));
+    )mlir");
     body = (*module->getOps<hw::HWModuleOp>().begin()).getBodyBlock();
     builder.setInsertionPoint(body->getTerminator());
-  }
-
-  /// Verifies `op`, returning the first diagnostic, or "" when it passes.
-  std::string verifyMessage(Operation *op) {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
-    if (succeeded(verify(op)))
-      return "";
-    return message;
   }
 
   static SmallVector<int32_t> segmentSizes(Operation *op) {
@@ -48,9 +27,6 @@ protected:
     return SmallVector<int32_t>(sizes.asArrayRef());
   }
 
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc = UnknownLoc::get(&context);
   OwningOpRef<ModuleOp> module;
   Block *body;
   Value property() { return body->getArgument(0); }
@@ -122,15 +98,9 @@ TEST_F(VerificationOpsTest, OutOfRangeEnumerations) {
                                              clock(), property());
   EXPECT_EQ(verifyMessage(unclocked),
             "'sv.cover.concurrent' op requires attribute 'event'");
-  std::string adaptorMessage;
-  {
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      adaptorMessage = diag.str();
-      return success();
-    });
-    EXPECT_TRUE(failed(CoverConcurrentOpAdaptor(unclocked).verify(loc)));
-  }
-  EXPECT_EQ(adaptorMessage,
+  LastDiagnostic adaptorDiagnostic(context);
+  EXPECT_TRUE(failed(CoverConcurrentOpAdaptor(unclocked).verify(loc)));
+  EXPECT_EQ(adaptorDiagnostic.message,
             "'sv.cover.concurrent' op requires attribute 'event'");
 }
 

@@ -217,7 +217,7 @@ def MacroErrorOp : SVOp<"macro.error"> {
 
   let arguments = (ins OptionalAttr<StrAttr>:$message);
 
-  let assemblyFormat = "($message^)? attr-dict";
+  let assemblyFormat = "($message^)? `` custom<MessageEnd>(ref($message)) attr-dict";
 
   let extraClassDeclaration = [{
     /// "_ERROR_" and the message with every byte that is no ASCII letter or

@@ -75,6 +75,23 @@ mlir::LogicalResult
 verifyMacroIdentSymbolUses(mlir::Operation *op, mlir::FlatSymbolRefAttr macro,
                            mlir::SymbolTableCollection &symbolTable);
 
+/// The custom directive `MessageEnd`, placed right before the attribute
+/// dictionary of an operation whose textual form ends in an optional message
+/// string. Parsing reads nothing. Printing writes an empty dictionary when
+/// neither a message nor attributes follow the mnemonic and the next
+/// operation prints in generic form: its quoted name would otherwise be read
+/// back as this operation's message.
+mlir::ParseResult parseMessageEnd(mlir::OpAsmParser &parser,
+                                  mlir::StringAttr message);
+void printMessageEnd(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                     mlir::StringAttr message);
+
+/// Whether `op` may carry SystemVerilog attributes that a rewrite would
+/// lose: a non-empty "sv.attributes" list, or a malformed value that cannot
+/// be read. Unlike `hasSVAttributes` this reports nothing, as a pattern that
+/// merely declines must not emit diagnostics.
+bool mayHaveSVAttributes(mlir::Operation *op);
+
 } // namespace vorel::sv
 
 #include "sv/SVProcedural.h"

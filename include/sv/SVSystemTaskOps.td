@@ -198,7 +198,7 @@ class MessageTaskOp<string mnemonic, string task, Trait placement>
                        SVSubstitutions:$substitutions);
   let assemblyFormat = [{
     ($message^ (`(` $substitutions^ `)` `:` type($substitutions))?)?
-    attr-dict
+    `` custom<MessageEnd>(ref($message)) attr-dict
   }];
 
   let builders = [

@@ -85,15 +85,16 @@ static Operation *lookupInEnclosingModule(Operation *op,
   return SymbolTable::lookupSymbolIn(module, ref.getAttr());
 }
 
-/// The `sv.macro.decl` that `macro` names: from the cache when it knows the
-/// name, else from the enclosing builtin module. A symbol of another kind
-/// gives none, whichever of the two finds it.
-static MacroDeclOp lookupMacroDecl(const hw::HWSymbolCache *cache,
-                                   Operation *op, FlatSymbolRefAttr macro) {
-  if (cache && macro)
-    if (Operation *def = cache->getDefinition(macro.getAttr()))
-      return dyn_cast<MacroDeclOp>(def);
-  return dyn_cast_or_null<MacroDeclOp>(lookupInEnclosingModule(op, macro));
+/// The OpTy that `ref` names: from the cache when it knows the name, else
+/// from the enclosing builtin module. A symbol of another kind gives none,
+/// whichever of the two finds it.
+template <typename OpTy>
+static OpTy lookupDefinition(const hw::HWSymbolCache *cache, Operation *op,
+                             FlatSymbolRefAttr ref) {
+  if (cache && ref)
+    if (Operation *def = cache->getDefinition(ref.getAttr()))
+      return dyn_cast<OpTy>(def);
+  return dyn_cast_or_null<OpTy>(lookupInEnclosingModule(op, ref));
 }
 
 //===----------------------------------------------------------------------===//
@@ -167,7 +168,7 @@ LogicalResult MacroDefOp::verifySymbolUses(SymbolTableCollection &table) {
 }
 
 MacroDeclOp MacroDefOp::getReferencedMacro(const hw::HWSymbolCache *cache) {
-  return lookupMacroDecl(cache, *this, getMacroNameAttr());
+  return lookupDefinition<MacroDeclOp>(cache, *this, getMacroNameAttr());
 }
 
 std::string MacroErrorOp::getMacroIdentifier() {
@@ -190,7 +191,7 @@ LogicalResult MacroRefOp::verifySymbolUses(SymbolTableCollection &table) {
 }
 
 MacroDeclOp MacroRefOp::getReferencedMacro(const hw::HWSymbolCache *cache) {
-  return lookupMacroDecl(cache, *this, getMacroNameAttr());
+  return lookupDefinition<MacroDeclOp>(cache, *this, getMacroNameAttr());
 }
 
 LogicalResult MacroRefExprOp::verifySymbolUses(SymbolTableCollection &table) {
@@ -198,7 +199,7 @@ LogicalResult MacroRefExprOp::verifySymbolUses(SymbolTableCollection &table) {
 }
 
 MacroDeclOp MacroRefExprOp::getReferencedMacro(const hw::HWSymbolCache *cache) {
-  return lookupMacroDecl(cache, *this, getMacroNameAttr());
+  return lookupDefinition<MacroDeclOp>(cache, *this, getMacroNameAttr());
 }
 
 void MacroRefExprOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
@@ -212,7 +213,7 @@ LogicalResult MacroRefExprSEOp::verifySymbolUses(SymbolTableCollection &table) {
 
 MacroDeclOp
 MacroRefExprSEOp::getReferencedMacro(const hw::HWSymbolCache *cache) {
-  return lookupMacroDecl(cache, *this, getMacroNameAttr());
+  return lookupDefinition<MacroDeclOp>(cache, *this, getMacroNameAttr());
 }
 
 void MacroRefExprSEOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
@@ -292,11 +293,7 @@ LogicalResult XMRRefOp::verifySymbolUses(SymbolTableCollection &table) {
 }
 
 hw::HierPathOp XMRRefOp::getReferencedPath(const hw::HWSymbolCache *cache) {
-  if (cache && getRefAttr())
-    if (Operation *def = cache->getDefinition(getRefAttr().getAttr()))
-      return dyn_cast<hw::HierPathOp>(def);
-  return dyn_cast_or_null<hw::HierPathOp>(
-      lookupInEnclosingModule(*this, getRefAttr()));
+  return lookupDefinition<hw::HierPathOp>(cache, *this, getRefAttr());
 }
 
 //===----------------------------------------------------------------------===//

@@ -2,6 +2,8 @@
 
 #include "sv/SVOps.h"
 
+#include "SVParseUtils.h"
+
 using namespace mlir;
 using namespace vorel::sv;
 
@@ -27,4 +29,49 @@ bool vorel::sv::is2StateExpression(Value value) {
   if (isa_and_present<UnitAttr>(op->getAttr("twoState")))
     return true;
   return isa<vorel::hw::ConstantOp>(op);
+}
+
+//===----------------------------------------------------------------------===//
+// Optional trailing messages
+//===----------------------------------------------------------------------===//
+
+ParseResult vorel::sv::parseMessageEnd(OpAsmParser &, StringAttr) {
+  return success();
+}
+
+void vorel::sv::printMessageEnd(OpAsmPrinter &printer, Operation *op,
+                                StringAttr message) {
+  // Unregistered operations are the ones that always print in generic form,
+  // starting with their quoted name.
+  Operation *next = op->getNextNode();
+  if (!message && op->getDiscardableAttrDictionary().empty() && next &&
+      !next->isRegistered())
+    printer << " {}";
+}
+
+//===----------------------------------------------------------------------===//
+// Attribute dictionaries of hand-written parsers
+//===----------------------------------------------------------------------===//
+
+ParseResult vorel::sv::parseCheckedOptionalAttrDict(OpAsmParser &parser,
+                                                    OperationState &result) {
+  SMLoc dictLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  return result.name.verifyInherentAttrs(result.attributes, [&] {
+    return parser.emitError(dictLoc)
+           << "'" << result.name.getStringRef() << "' op ";
+  });
+}
+
+//===----------------------------------------------------------------------===//
+// Attributes that rewrites must keep
+//===----------------------------------------------------------------------===//
+
+bool vorel::sv::mayHaveSVAttributes(Operation *op) {
+  Attribute attrs = op->getAttr("sv.attributes");
+  if (!attrs)
+    return false;
+  auto array = dyn_cast<ArrayAttr>(attrs);
+  return !array || !array.empty();
 }

@@ -8,6 +8,8 @@
 #include "sv/SVOps.h"
 #include "sv/SVProcedural.h"
 
+#include "SVParseUtils.h"
+
 #include "comb/CombOps.h"
 
 #include "mlir/IR/Matchers.h"
@@ -205,18 +207,10 @@ void IfOp::build(OpBuilder &builder, OperationState &result, Value cond,
   addOptionalBodyRegion(builder, result, elseCtor);
 }
 
-/// Whether the "sv.attributes" value on `op` keeps the conditional as it is:
-/// a non-empty list, or a value that is no well-formed list at all.
-static bool hasBlockingSVAttributes(Operation *op) {
-  Attribute attrs = op->getAttr("sv.attributes");
-  if (!attrs)
-    return false;
-  auto array = dyn_cast<ArrayAttr>(attrs);
-  return !array || !array.empty();
-}
-
 LogicalResult IfOp::canonicalize(IfOp op, PatternRewriter &rewriter) {
-  if (hasBlockingSVAttributes(op))
+  // SystemVerilog attributes, or a value that may be some, keep the
+  // conditional as it is.
+  if (mayHaveSVAttributes(op))
     return failure();
 
   // A constant condition keeps one branch: move it in front and drop the if.
@@ -307,12 +301,7 @@ ParseResult AlwaysOp::parse(OpAsmParser &parser, OperationState &result) {
   if (body->empty())
     body->emplaceBlock();
 
-  SMLoc attrLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes) ||
-      failed(verifyInherentAttrs(result.name, result.attributes, [&] {
-        return parser.emitError(attrLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+  if (parseCheckedOptionalAttrDict(parser, result))
     return failure();
 
   result.addRegion(std::move(body));
@@ -621,12 +610,7 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
   if (parser.parseOperand(cond) || parser.parseColonType(condType) ||
       parser.resolveOperand(cond, condType, result.operands))
     return failure();
-  SMLoc attrLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes) ||
-      failed(verifyInherentAttrs(result.name, result.attributes, [&] {
-        return parser.emitError(attrLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+  if (parseCheckedOptionalAttrDict(parser, result))
     return failure();
 
   auto enumType = dyn_cast<hw::EnumType>(hw::getCanonicalType(condType));
@@ -843,12 +827,7 @@ ParseResult ForOp::parse(OpAsmParser &parser, OperationState &result) {
   if (parser.parseRegion(*body, inductionVar))
     return failure();
 
-  SMLoc attrLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes) ||
-      failed(verifyInherentAttrs(result.name, result.attributes, [&] {
-        return parser.emitError(attrLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+  if (parseCheckedOptionalAttrDict(parser, result))
     return failure();
 
   StringRef name = inductionVar.ssaName.name;
@@ -1050,12 +1029,7 @@ ParseResult GenerateForOp::parse(OpAsmParser &parser, OperationState &result) {
     props.setInductionVarName(
         parser.getBuilder().getStringAttr(name.drop_front()));
 
-  SMLoc attrLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes) ||
-      failed(verifyInherentAttrs(result.name, result.attributes, [&] {
-        return parser.emitError(attrLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+  if (parseCheckedOptionalAttrDict(parser, result))
     return failure();
 
   result.addRegion(std::move(body));

@@ -517,18 +517,6 @@ LogicalResult BPAssignOp::canonicalize(BPAssignOp op,
 // Wire and register elimination
 //===----------------------------------------------------------------------===//
 
-/// Whether `op` may carry SystemVerilog attributes that elimination would
-/// lose: a non-empty list, or a malformed value that cannot be read. Unlike
-/// `hasSVAttributes` this reports nothing, as a pattern that merely declines
-/// must not emit diagnostics.
-static bool mayHaveSVAttributes(Operation *op) {
-  Attribute attrs = op->getAttr("sv.attributes");
-  if (!attrs)
-    return false;
-  auto array = dyn_cast<ArrayAttr>(attrs);
-  return !array || !array.empty();
-}
-
 /// Whether `sv.constantZ` accepts `type`: a value type with a known,
 /// non-zero width.
 static bool isValidConstantZType(Type type) {

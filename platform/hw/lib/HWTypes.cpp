@@ -351,27 +351,34 @@ StringRef vorel::hw::stringifyPortDirection(ModulePort::Direction dir) {
   llvm_unreachable("unknown port direction");
 }
 
+ParseResult vorel::hw::parsePortDirection(AsmParser &parser,
+                                          ModulePort::Direction &dir) {
+  SMLoc loc = parser.getCurrentLocation();
+  StringRef keyword;
+  if (parser.parseKeyword(&keyword))
+    return failure();
+  std::optional<ModulePort::Direction> parsed =
+      llvm::StringSwitch<std::optional<ModulePort::Direction>>(keyword)
+          .Case("in", ModulePort::Input)
+          .Case("out", ModulePort::Output)
+          .Case("inout", ModulePort::InOut)
+          .Default(std::nullopt);
+  if (!parsed)
+    return parser.emitError(loc, "expected 'in', 'out' or 'inout'");
+  dir = *parsed;
+  return success();
+}
+
 Type ModuleType::parse(AsmParser &parser) {
   SmallVector<ModulePort> ports;
   auto parsePort = [&]() -> ParseResult {
-    StringRef dirText;
+    ModulePort::Direction dir;
     std::string name;
     Type type;
-    SMLoc dirLoc = parser.getCurrentLocation();
-    if (parser.parseKeyword(&dirText))
+    if (parsePortDirection(parser, dir) || parser.parseKeywordOrString(&name) ||
+        parser.parseColon() || parser.parseType(type))
       return failure();
-    std::optional<ModulePort::Direction> dir =
-        llvm::StringSwitch<std::optional<ModulePort::Direction>>(dirText)
-            .Case("in", ModulePort::Input)
-            .Case("out", ModulePort::Output)
-            .Case("inout", ModulePort::InOut)
-            .Default(std::nullopt);
-    if (!dir)
-      return parser.emitError(dirLoc, "expected 'in', 'out' or 'inout'");
-    if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
-        parser.parseType(type))
-      return failure();
-    ports.push_back({StringAttr::get(parser.getContext(), name), type, *dir});
+    ports.push_back({StringAttr::get(parser.getContext(), name), type, dir});
     return success();
   };
   if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater,

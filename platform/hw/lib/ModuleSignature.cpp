@@ -4,37 +4,17 @@
 
 #include "mlir/IR/Builders.h"
 #include "llvm/ADT/StringExtras.h"
-#include "llvm/ADT/StringSwitch.h"
 
 using namespace mlir;
 using namespace vorel::hw;
 using namespace vorel::hw::module_like_impl;
-
-/// Reads `in`, `out` or `inout`.
-static ParseResult parseDirection(OpAsmParser &parser,
-                                  ModulePort::Direction &dir) {
-  SMLoc loc = parser.getCurrentLocation();
-  StringRef keyword;
-  if (parser.parseKeyword(&keyword))
-    return failure();
-  std::optional<ModulePort::Direction> parsed =
-      llvm::StringSwitch<std::optional<ModulePort::Direction>>(keyword)
-          .Case("in", ModulePort::Input)
-          .Case("out", ModulePort::Output)
-          .Case("inout", ModulePort::InOut)
-          .Default(std::nullopt);
-  if (!parsed)
-    return parser.emitError(loc, "expected 'in', 'out' or 'inout'");
-  dir = *parsed;
-  return success();
-}
 
 /// Reads one port: `in %a ["name"] : type`, `out name : type` or
 /// `inout %b ["name"] : type`, then an optional attribute dictionary and an
 /// optional location. Returns the port's name through `name`.
 static ParseResult parsePort(OpAsmParser &parser, PortParse &port,
                              std::string &name) {
-  if (parseDirection(parser, port.direction))
+  if (parsePortDirection(parser, port.direction))
     return failure();
   if (port.direction == ModulePort::Output) {
     port.ssaName.location = parser.getCurrentLocation();

@@ -31,6 +31,11 @@ inline llvm::hash_code hash_value(const ModulePort &port) {
 /// The text of a port direction: "in", "out" or "inout".
 llvm::StringRef stringifyPortDirection(ModulePort::Direction dir);
 
+/// Reads the keyword of a port direction into `dir`, reporting any other
+/// keyword at its start.
+mlir::ParseResult parsePortDirection(mlir::AsmParser &parser,
+                                     ModulePort::Direction &dir);
+
 namespace detail {
 struct EnumTypeStorage;
 struct ModuleTypeStorage;

@@ -1,0 +1,26 @@
+//===- SVParseUtils.h - Pieces shared by hand-written parsers ---*- C++ -*-===//
+//
+// Internal to the library: helpers of the hand-written `parse` methods of
+// the sv operations.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VOREL_LIB_SV_SVPARSEUTILS_H
+#define VOREL_LIB_SV_SVPARSEUTILS_H
+
+#include "mlir/IR/OpImplementation.h"
+#include "mlir/IR/OperationSupport.h"
+
+namespace vorel::sv {
+
+/// Parses an optional attribute dictionary into `result.attributes` and
+/// checks the inherent attributes it sets against their constraints. A
+/// failure is reported at the start of the dictionary, prefixed with
+/// "'<op name>' op " as the verifier would word it, because the properties
+/// built from the dictionary no longer go through those checks.
+mlir::ParseResult parseCheckedOptionalAttrDict(mlir::OpAsmParser &parser,
+                                               mlir::OperationState &result);
+
+} // namespace vorel::sv
+
+#endif // VOREL_LIB_SV_SVPARSEUTILS_H
