@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "sv/SVOps.h"
+#include "SVParseUtils.h"
 
 #include "hw/ModuleSignature.h"
 #include "hw/ParameterList.h"
@@ -91,15 +92,12 @@ static ParseResult checkParsedAttrDict(OpAsmParser &parser,
                                        OperationState &result, SMLoc dictLoc,
                                        NamedAttrList &dict,
                                        const NamedAttrList &given) {
-  auto emitError = [&]() {
-    return parser.emitError(dictLoc)
-           << "'" << result.name.getStringRef() << "' op ";
-  };
-  if (failed(result.name.verifyInherentAttrs(dict, emitError)))
+  if (checkParsedInherentAttrs(parser, result, dictLoc, dict))
     return failure();
   for (NamedAttribute attr : dict)
     if (given.get(attr.getName()))
-      return emitError() << "attribute '" << attr.getName().getValue()
+      return emitOpParseError(parser, result, dictLoc)
+             << "attribute '" << attr.getName().getValue()
                          << "' is set by the syntax and may not be repeated "
                             "in the attribute dictionary";
   return success();

@@ -53,15 +53,27 @@ void vorel::sv::printMessageEnd(OpAsmPrinter &printer, Operation *op,
 // Attribute dictionaries of hand-written parsers
 //===----------------------------------------------------------------------===//
 
+InFlightDiagnostic vorel::sv::emitOpParseError(OpAsmParser &parser,
+                                               OperationState &result,
+                                               SMLoc loc) {
+  return parser.emitError(loc)
+         << "'" << result.name.getStringRef() << "' op ";
+}
+
+ParseResult vorel::sv::checkParsedInherentAttrs(OpAsmParser &parser,
+                                                OperationState &result,
+                                                SMLoc dictLoc,
+                                                NamedAttrList &attrs) {
+  return result.name.verifyInherentAttrs(
+      attrs, [&] { return emitOpParseError(parser, result, dictLoc); });
+}
+
 ParseResult vorel::sv::parseCheckedOptionalAttrDict(OpAsmParser &parser,
                                                     OperationState &result) {
   SMLoc dictLoc = parser.getCurrentLocation();
   if (parser.parseOptionalAttrDict(result.attributes))
     return failure();
-  return result.name.verifyInherentAttrs(result.attributes, [&] {
-    return parser.emitError(dictLoc)
-           << "'" << result.name.getStringRef() << "' op ";
-  });
+  return checkParsedInherentAttrs(parser, result, dictLoc, result.attributes);
 }
 
 //===----------------------------------------------------------------------===//

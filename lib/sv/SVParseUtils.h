@@ -21,6 +21,20 @@ namespace vorel::sv {
 mlir::ParseResult parseCheckedOptionalAttrDict(mlir::OpAsmParser &parser,
                                                mlir::OperationState &result);
 
+/// Checks the inherent attributes of a dictionary that was read at
+/// `dictLoc` against their constraints, reporting a failure there as
+/// `parseCheckedOptionalAttrDict` does.
+mlir::ParseResult checkParsedInherentAttrs(mlir::OpAsmParser &parser,
+                                           mlir::OperationState &result,
+                                           llvm::SMLoc dictLoc,
+                                           mlir::NamedAttrList &attrs);
+
+/// Opens a parse error at `loc` worded as the operation's verifier would:
+/// "'<op name>' op ".
+mlir::InFlightDiagnostic emitOpParseError(mlir::OpAsmParser &parser,
+                                          mlir::OperationState &result,
+                                          llvm::SMLoc loc);
+
 } // namespace vorel::sv
 
 #endif // VOREL_LIB_SV_SVPARSEUTILS_H
