@@ -18,7 +18,9 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from canonicalize_timing import time_canonicalize  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OPT = os.path.join(HERE, "..", "..", "build", "bin", "vorel-opt")
@@ -64,17 +66,6 @@ def loops(n):
 
 KINDS = [("wide-bits", wide_bits), ("many-cases", many_cases), ("ifs", ifs),
          ("loops", loops)]
-
-
-def time_canonicalize(opt, path):
-    best = None
-    for _ in range(3):
-        start = time.perf_counter()
-        subprocess.run([opt, "--canonicalize", "--allow-unregistered-dialect",
-                        "-o", os.devnull, path], check=True)
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    return best
 
 
 def main():
