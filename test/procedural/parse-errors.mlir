@@ -54,7 +54,7 @@ sv.alwaysff(rising %clk) {
 // -----
 
 %clk = "test.source"() : () -> i1
-// expected-error @+1 {{invalid clockEdge attribute specification: "rising"}}
+// expected-error-re @+1 {{invalid clockEdge attribute {{s}}pecification: "rising"}}
 sv.alwaysff("rising" %clk) {
 }
 
@@ -78,7 +78,7 @@ sv.alwaysff(posedge %clk) {
 
 %clk, %rst = "test.source"() : () -> (i1, i1)
 sv.alwaysff(posedge %clk) {
-// expected-error @+1 {{invalid resetEdge attribute specification: "up"}}
+// expected-error-re @+1 {{invalid resetEdge attribute {{s}}pecification: "up"}}
 }(syncreset : "up" %rst) {
 }
 

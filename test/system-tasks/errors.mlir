@@ -458,7 +458,7 @@ hw.module @readmem_unknown_keyword(in %mem : !hw.inout<i8>) {
 
 hw.module @readmem_unknown_string(in %mem : !hw.inout<i8>) {
   sv.initial {
-    // expected-error @+1 {{invalid base attribute specification: "MemBaseOct"}}
+    // expected-error-re @+1 {{invalid base attribute {{s}}pecification: "MemBaseOct"}}
     sv.readmem %mem, "m", "MemBaseOct" : !hw.inout<i8>
   }
   hw.output

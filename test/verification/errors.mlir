@@ -16,7 +16,7 @@ hw.module @assert_no_defer_keyword(in %c : i1) {
 
 hw.module @assert_unknown_defer(in %c : i1) {
   sv.initial {
-    // expected-error @+1 {{invalid defer attribute specification: "later"}}
+    // expected-error-re @+1 {{invalid defer attribute {{s}}pecification: "later"}}
     sv.assert %c, "later"
   }
   hw.output
@@ -164,7 +164,7 @@ hw.module @concurrent_no_event_keyword(in %c : i1, in %p : i1) {
 // -----
 
 hw.module @concurrent_unknown_event(in %c : i1, in %p : i1) {
-  // expected-error @+1 {{invalid event attribute specification: "rising"}}
+  // expected-error-re @+1 {{invalid event attribute {{s}}pecification: "rising"}}
   sv.assert.concurrent "rising" %c, %p
   hw.output
 }
@@ -272,7 +272,7 @@ hw.module @property_no_event_keyword(in %p : i1, in %clk : i1) {
 // -----
 
 hw.module @property_unknown_event(in %p : i1, in %clk : i1) {
-  // expected-error @+1 {{invalid event attribute specification: "rising"}}
+  // expected-error-re @+1 {{invalid event attribute {{s}}pecification: "rising"}}
   sv.assert_property %p on "rising" %clk : i1
   hw.output
 }
