@@ -153,19 +153,31 @@ LogicalResult InterfaceInstanceOp::verify() {
   return success();
 }
 
-LogicalResult
-InterfaceInstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
-  Operation *tableOp = SymbolTable::getNearestSymbolTable(*this);
+/// Resolves the symbol that the result type of `op` names from the nearest
+/// symbol table and checks that it is a `TargetOp`, called `targetName` in
+/// the messages.
+template <typename TargetOp>
+static LogicalResult verifyTypeSymbolUse(Operation *op, SymbolRefAttr ref,
+                                         StringRef targetName,
+                                         SymbolTableCollection &symbolTable) {
+  Operation *tableOp = SymbolTable::getNearestSymbolTable(op);
   if (!tableOp)
-    return emitError("sv.interface.instance must exist within a region "
-                     "which has a symbol table.");
-  FlatSymbolRefAttr ref = getResult().getType().getInterface();
+    return op->emitError()
+           << op->getName() << " must exist within a region which has a "
+           << "symbol table.";
   Operation *symbol = symbolTable.lookupSymbolIn(tableOp, ref);
   if (!symbol)
-    return emitError("Symbol not found: ") << ref << ".";
-  if (!isa<InterfaceOp>(symbol))
-    return emitError("Symbol ") << ref << " is not an InterfaceOp.";
+    return op->emitError("Symbol not found: ") << ref << ".";
+  if (!isa<TargetOp>(symbol))
+    return op->emitError("Symbol ") << ref << " is not an " << targetName
+                                    << ".";
   return success();
+}
+
+LogicalResult
+InterfaceInstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  return verifyTypeSymbolUse<InterfaceOp>(
+      *this, getResult().getType().getInterface(), "InterfaceOp", symbolTable);
 }
 
 Operation *
@@ -200,17 +212,9 @@ void GetModportOp::build(OpBuilder &builder, OperationState &state, Value iface,
 
 LogicalResult
 GetModportOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
-  Operation *tableOp = SymbolTable::getNearestSymbolTable(*this);
-  if (!tableOp)
-    return emitError("sv.modport.get must exist within a region which has a "
-                     "symbol table.");
-  SymbolRefAttr ref = getResult().getType().getModport();
-  Operation *symbol = symbolTable.lookupSymbolIn(tableOp, ref);
-  if (!symbol)
-    return emitError("Symbol not found: ") << ref << ".";
-  if (!isa<InterfaceModportOp>(symbol))
-    return emitError("Symbol ") << ref << " is not an InterfaceModportOp.";
-  return success();
+  return verifyTypeSymbolUse<InterfaceModportOp>(
+      *this, getResult().getType().getModport(), "InterfaceModportOp",
+      symbolTable);
 }
 
 InterfaceModportOp
