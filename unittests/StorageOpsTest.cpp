@@ -60,11 +60,24 @@ TEST_F(StorageOpsTest, DeclarationBuilders) {
   EXPECT_EQ(verifyMessage(*module), "");
 }
 
-TEST_F(StorageOpsTest, RegInitOfOtherTypeVerifies) {
-  // Only the textual form ties the type of the initial value to the
-  // element type.
-  RegOp::create(builder, loc, builder.getIntegerType(4), {}, {}, arg(0));
-  EXPECT_EQ(verifyMessage(*module), "");
+TEST_F(StorageOpsTest, RegInitNeedsTheExactElementType) {
+  // The text resolves an initial value with the element type of an exact
+  // inout result; a builder must not reach a state it cannot read back.
+  auto narrow =
+      RegOp::create(builder, loc, builder.getIntegerType(4), {}, {}, arg(0));
+  EXPECT_EQ(verifyMessage(narrow),
+            "'sv.reg' op init type 'i8' must be the element type 'i4' of the "
+            "result");
+
+  auto aliased = RegOp::create(builder, loc, i8(), {}, {}, arg(0));
+  aliased.getResult().setType(hw::TypeAliasType::get(
+      &context, builder.getStringAttr("t"), hw::InOutType::get(i8())));
+  EXPECT_EQ(verifyMessage(aliased),
+            "'sv.reg' op result of a register with init must be an inout "
+            "type, not a type alias of one, but got '!hw.alias<\"t\", "
+            "!hw.inout<i8>>'");
+  aliased.getInitMutable().clear();
+  EXPECT_EQ(verifyMessage(aliased), "");
 }
 
 TEST_F(StorageOpsTest, InnerSymbolInterface) {
@@ -78,6 +91,77 @@ TEST_F(StorageOpsTest, InnerSymbolInterface) {
   EXPECT_EQ(wire.getInnerSymAttr(), iface.getInnerSymAttr());
   iface.setInnerSymbolAttr({});
   EXPECT_FALSE(wire.getInnerSymAttr());
+
+  // A symbol without entries would print as `sym []`.
+  iface.setInnerSymbol(builder.getStringAttr("x"));
+  iface.setInnerSymbolAttr(hw::InnerSymAttr::get(&context, {}));
+  EXPECT_FALSE(wire->hasAttr("inner_sym"));
+  EXPECT_EQ(print(wire), "%w = sv.wire : !hw.inout<i8>");
+}
+
+TEST_F(StorageOpsTest, DeclarationsSupportPerFieldSymbols) {
+  Operation *decls[] = {WireOp::create(builder, loc, i8(), "w"),
+                        RegOp::create(builder, loc, i8()),
+                        LogicOp::create(builder, loc, i8(), "l")};
+  for (Operation *decl : decls) {
+    auto iface = cast<hw::InnerSymbolOpInterface>(decl);
+    EXPECT_TRUE(iface.supportsPerFieldSymbols()) << print(decl);
+    EXPECT_EQ(iface.getTargetResult(), decl->getResult(0)) << print(decl);
+  }
+}
+
+TEST_F(StorageOpsTest, InnerRefNamesTheNearestInnerSymbolTable) {
+  OwningOpRef<ModuleOp> design = parse(R"mlir(
+    hw.module @m() {
+      %w = sv.wire sym @w : !hw.inout<i1>
+      %unnamed = sv.wire : !hw.inout<i1>
+      sv.initial {
+        %nested = sv.logic sym @nested : !hw.inout<i1>
+      }
+      hw.output
+    }
+    hw.module @top() {
+      hw.instance "u" sym @u @m() : () -> ()
+      hw.output
+    }
+    sv.func @f(in %a : i1) {
+      %inFunc = sv.logic sym @inFunc : !hw.inout<i1>
+      sv.return
+    }
+    %outside = sv.reg sym @outside : !hw.inout<i1>
+  )mlir");
+  ASSERT_TRUE(design);
+  auto ref = [&](StringRef table, StringRef name) {
+    return hw::InnerRefAttr::get(builder.getStringAttr(table),
+                                 builder.getStringAttr(name));
+  };
+  // An sv.func is module-like but holds no inner symbol table.
+  struct Case {
+    StringRef result;
+    hw::InnerRefAttr expected;
+  } cases[] = {{"w", ref("m", "w")},
+               {"unnamed", {}},
+               {"nested", ref("m", "nested")},
+               {"inFunc", {}},
+               {"outside", {}}};
+  for (const Case &c : cases) {
+    Operation *decl = nullptr;
+    design->walk([&](hw::InnerSymbolOpInterface op) {
+      if (op->getNumResults() == 1 &&
+          op->getAttrOfType<StringAttr>("name").getValue() == c.result)
+        decl = op;
+    });
+    ASSERT_TRUE(decl) << c.result.str();
+    EXPECT_EQ(cast<hw::InnerSymbolOpInterface>(decl).getInnerRef(),
+              c.expected)
+        << c.result.str();
+  }
+
+  // An instance's symbol names the instance, not fields of a result.
+  auto instance = cast<hw::InnerSymbolOpInterface>(
+      first<hw::InstanceOp>(*design).getOperation());
+  EXPECT_FALSE(instance.supportsPerFieldSymbols());
+  EXPECT_EQ(instance.getInnerRef(), ref("top", "u"));
 }
 
 TEST_F(StorageOpsTest, NameOfWrongKindEmptiesTheField) {

@@ -113,6 +113,8 @@ def RegOp : SVDeclOp<"reg"> {
                    CArg<"::vorel::hw::InnerSymAttr", "{}">:$innerSym,
                    CArg<"::mlir::Value", "{}">:$init)>
   ];
+  // Keeps to the states that the textual form can express.
+  let hasVerifier = 1;
   let hasCanonicalizeMethod = 1;
 }
 

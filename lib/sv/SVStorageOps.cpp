@@ -97,6 +97,25 @@ void RegOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
 
 std::optional<size_t> RegOp::getTargetResultIndex() { return 0; }
 
+/// The text of a register with an initial value names only the result type
+/// and resolves the initial value with its element type, so only an exact
+/// inout type of the initial value's type can be read back.
+LogicalResult RegOp::verify() {
+  Value init = getInit();
+  if (!init)
+    return success();
+  auto inOutType = dyn_cast<hw::InOutType>(getType());
+  if (!inOutType)
+    return emitOpError("result of a register with init must be an inout "
+                       "type, not a type alias of one, but got ")
+           << getType();
+  if (init.getType() != inOutType.getElementType())
+    return emitOpError("init type ")
+           << init.getType() << " must be the element type "
+           << inOutType.getElementType() << " of the result";
+  return success();
+}
+
 /// After the result type of `sv.reg`: an initial value is resolved with the
 /// element type, so the result type must then be an inout type itself.
 static ParseResult

@@ -54,6 +54,27 @@ hw.module @wire_in_procedural() {
 
 // -----
 
+// The text resolves an initial value with the element type of an exact inout
+// result; a register that the generic form puts in any other state is
+// rejected, since its custom form could not be read back.
+%a = "test.value"() : () -> i4
+// expected-error @+1 {{'sv.reg' op init type 'i4' must be the element type 'i8' of the result}}
+%r = "sv.reg"(%a) <{name = "r"}> : (i4) -> !hw.inout<i8>
+
+// -----
+
+%a = "test.value"() : () -> !hw.alias<"t", i8>
+// expected-error @+1 {{'sv.reg' op init type '!hw.alias<"t", i8>' must be the element type 'i8' of the result}}
+%r = "sv.reg"(%a) <{name = "r"}> : (!hw.alias<"t", i8>) -> !hw.inout<i8>
+
+// -----
+
+%a = "test.value"() : () -> i8
+// expected-error @+1 {{'sv.reg' op result of a register with init must be an inout type, not a type alias of one, but got '!hw.alias<"t", !hw.inout<i8>>'}}
+%r = "sv.reg"(%a) <{name = "r"}> : (i8) -> !hw.alias<"t", !hw.inout<i8>>
+
+// -----
+
 // Inherent attributes written in the dictionary are checked while parsing.
 // expected-error @+1 {{'sv.wire' op attribute 'inner_sym' failed to satisfy constraint: Inner symbol definition}}
 %w = sv.wire {inner_sym = "x"} : !hw.inout<i8>

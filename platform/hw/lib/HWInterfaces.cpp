@@ -1,6 +1,7 @@
 //===- HWInterfaces.cpp - Interfaces of the hardware dialect --------------===//
 
 #include "hw/HWInterfaces.h"
+#include "hw/InnerSymbolTable.h"
 
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/MathExtras.h"
@@ -67,4 +68,12 @@ LogicalResult vorel::hw::verifyInnerSymOp(Operation *op) {
              << prop.getFieldID() << "' is greater than the maximum field id:'"
              << maxFieldID << "'";
   return success();
+}
+
+Operation *vorel::hw::getParentInnerSymbolTable(Operation *op) {
+  for (Operation *parent = op->getParentOp(); parent;
+       parent = parent->getParentOp())
+    if (parent->hasTrait<OpTrait::InnerSymbolTable>())
+      return parent;
+  return nullptr;
 }

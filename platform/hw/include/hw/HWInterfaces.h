@@ -8,6 +8,7 @@
 #include "support/InstanceGraphInterface.h"
 
 #include "mlir/IR/OpDefinition.h"
+#include "mlir/IR/SymbolTable.h"
 
 namespace vorel {
 namespace hw {
@@ -20,6 +21,10 @@ mlir::LogicalResult verifyInnerSymOp(mlir::Operation *op);
 /// The largest field ID of a value of `type`: 0 for a value without fields,
 /// counting fields depth first as the inner symbols number them.
 uint64_t getMaxFieldID(mlir::Type type);
+
+/// The nearest proper ancestor of `op` that carries the `InnerSymbolTable`
+/// trait, or null.
+mlir::Operation *getParentInnerSymbolTable(mlir::Operation *op);
 
 } // namespace hw
 } // namespace vorel

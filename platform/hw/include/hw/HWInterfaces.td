@@ -20,6 +20,11 @@ def InnerSymbolOpInterface : OpInterface<"InnerSymbolOpInterface"> {
     An operation that may define inner symbols, held by its "inner_sym"
     attribute, for itself or for fields of one of its results. Operations
     supply `getTargetResultIndex`; the rest defaults over the attribute.
+    Symbols of fields other than 0 are supported exactly when there is a
+    target result. An inner reference pairs the symbol with the name of the
+    nearest enclosing operation that carries the `InnerSymbolTable` trait;
+    it is null without a symbol of field 0, without such an ancestor, or
+    when that ancestor has no symbol name.
   }];
   let cppNamespace = "::vorel::hw";
   let methods = [
@@ -39,23 +44,31 @@ def InnerSymbolOpInterface : OpInterface<"InnerSymbolOpInterface"> {
       "void", "setInnerSymbol", (ins "::mlir::StringAttr":$name), [{}], [{
         this->setInnerSymbolAttr(::vorel::hw::InnerSymAttr::get(name));
       }]>,
-    InterfaceMethod<"Sets the inner symbols; a null attribute removes them.",
+    InterfaceMethod<"Sets the inner symbols; a null attribute, or one "
+                    "without entries, removes them.",
       "void", "setInnerSymbolAttr", (ins "::vorel::hw::InnerSymAttr":$sym),
       [{}], [{
-        if (sym)
+        // An attribute without entries would print as `sym []`.
+        if (sym && !sym.empty())
           $_op->setAttr("inner_sym", sym);
         else
           $_op->removeAttr("inner_sym");
       }]>,
     InterfaceMethod<"The reference to field 0's inner symbol from the "
-                    "enclosing module; null without a symbol or a module.",
+                    "nearest enclosing inner symbol table; null without a "
+                    "symbol, without such a table, or when the table has no "
+                    "symbol name.",
       "::vorel::hw::InnerRefAttr", "getInnerRef", (ins), [{}], [{
         auto name = this->getInnerNameAttr();
-        auto module =
-            $_op->template getParentOfType<::vorel::igraph::ModuleOpInterface>();
-        if (!name || !module || !module.getModuleNameAttr())
+        ::mlir::Operation *table =
+            ::vorel::hw::getParentInnerSymbolTable($_op.getOperation());
+        if (!name || !table)
           return {};
-        return ::vorel::hw::InnerRefAttr::get(module.getModuleNameAttr(), name);
+        auto tableName = table->getAttrOfType<::mlir::StringAttr>(
+            ::mlir::SymbolTable::getSymbolAttrName());
+        if (!tableName)
+          return {};
+        return ::vorel::hw::InnerRefAttr::get(tableName, name);
       }]>,
     InterfaceMethod<"The inner symbols, null when there are none.",
       "::vorel::hw::InnerSymAttr", "getInnerSymAttr", (ins), [{}], [{
@@ -65,6 +78,11 @@ def InnerSymbolOpInterface : OpInterface<"InnerSymbolOpInterface"> {
     InterfaceMethod<"The index of the result whose fields the symbols name, "
                     "none when they name the operation itself.",
       "std::optional<size_t>", "getTargetResultIndex", (ins)>,
+    InterfaceMethod<"True when the symbols may name fields of the target "
+                    "result, not only the operation.",
+      "bool", "supportsPerFieldSymbols", (ins), [{}], [{
+        return $_op.getTargetResultIndex().has_value();
+      }]>,
     InterfaceMethod<"The result whose fields the symbols name, or null.",
       "::mlir::OpResult", "getTargetResult", (ins), [{}], [{
         auto index = $_op.getTargetResultIndex();
