@@ -142,6 +142,34 @@ TEST_F(ExpressionOpsTest, PartSelectWithoutWidthCannotInfer) {
                "");
 }
 
+TEST_F(ExpressionOpsTest, PartSelectAttributesOfTheWrongKindEndTheProcess) {
+  // Both builders that take named attributes, with each property of the
+  // wrong kind: the reason is reported before LLVM's fatal error.
+  Value a = arg(0), i = arg(1);
+  NamedAttribute badWidth[] = {
+      builder.getNamedAttr("width", builder.getStringAttr("4"))};
+  NamedAttribute badDecrement[] = {
+      builder.getNamedAttr("width", builder.getI32IntegerAttr(4)),
+      builder.getNamedAttr("decrement", builder.getBoolAttr(true))};
+  struct Case {
+    ArrayRef<NamedAttribute> attrs;
+    const char *reason;
+  };
+  const Case cases[] = {{badWidth, "Invalid attribute `width`"},
+                        {badDecrement, "Invalid attribute `decrement`"}};
+  for (const Case &c : cases) {
+    std::string expected =
+        std::string(c.reason) + ".*Property conversion failed\\.";
+    EXPECT_DEATH(
+        IndexedPartSelectOp::create(builder, loc, ValueRange{a, i}, c.attrs),
+        expected);
+    EXPECT_DEATH(IndexedPartSelectOp::create(builder, loc,
+                                             TypeRange{builder.getI4Type()},
+                                             ValueRange{a, i}, c.attrs),
+                 expected);
+  }
+}
+
 TEST_F(ExpressionOpsTest, StringOpsInferTheStringType) {
   Type string = hw::StringType::get(&context);
   EXPECT_EQ(ConstantStrOp::create(builder, loc, "hello").getType(), string);

@@ -275,6 +275,37 @@ TEST_F(ProceduralBuildersTest, CaseBuilderCallsBackPerCase) {
   EXPECT_TRUE(succeeded(verify(*module)));
 }
 
+TEST_F(ProceduralBuildersTest, CaseBuilderLabelsMustCoverTheCondition) {
+  // A built label narrower than the condition would print as text that
+  // reads back widened; one for a condition wider than any pattern can be
+  // would need an integer type that MLIR does not read back.
+  struct Case {
+    unsigned condWidth, labelWidth;
+    std::string message;
+  };
+  const Case cases[] = {
+      {2, 2, ""},
+      {2, 1,
+       "'sv.case' op case pattern #0 has 1 bits, fewer than the "
+       "condition type 'i2'"},
+      {IntegerType::kMaxWidth / 2 + 1, 1,
+       "'sv.case' op case pattern #0 needs 8388608 bits, more than the "
+       "largest pattern width 8388607"},
+  };
+  for (const Case &c : cases) {
+    Value cond = makeValue(builder.getIntegerType(c.condWidth));
+    CaseOp op;
+    InitialOp::create(builder, loc, [&] {
+      op = CaseOp::create(builder, loc, CaseStmtType::CaseStmt, cond, 1,
+                          [&](size_t) -> std::unique_ptr<CasePattern> {
+                            return std::make_unique<CaseBitPattern>(
+                                APInt(c.labelWidth, 1), &context);
+                          });
+    });
+    EXPECT_EQ(verifyMessage(op), c.message) << c.condWidth;
+  }
+}
+
 TEST(CasePatternTest, BitEncoding) {
   MLIRContext context;
   using B = CasePatternBit;

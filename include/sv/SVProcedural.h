@@ -58,7 +58,9 @@ protected:
 
 /// A label made of bits "0", "1", "x" and "z", stored as an integer attribute
 /// of twice the pattern's width: pattern bit i occupies attribute bits 2i
-/// (low) and 2i+1 (high).
+/// (low) and 2i+1 (high). A pattern has at most `IntegerType::kMaxWidth / 2`
+/// bits, since MLIR reads no wider integer type back; `sv.case` rejects a
+/// wider label, as it rejects one narrower than its condition.
 class CaseBitPattern : public CasePattern {
 public:
   /// A pattern of `bits`, element 0 being the least significant bit.

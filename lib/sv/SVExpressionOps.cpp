@@ -197,16 +197,19 @@ static UnitAttr makeDecrementAttr(OpBuilder &builder, bool decrement) {
   return decrement ? builder.getUnitAttr() : UnitAttr();
 }
 
-/// Converts a non-empty list of named attributes into the properties.
+/// Converts a non-empty list of named attributes into the properties. The
+/// conversion reports what it rejects at the operation's location before
+/// the process ends, since a builder has no way to return the failure.
 static void convertPartSelectAttrs(OperationState &state,
                                    ArrayRef<NamedAttribute> attributes) {
   if (attributes.empty())
     return;
   OpaqueProperties properties =
       &state.getOrAddProperties<IndexedPartSelectOp::Properties>();
+  auto emitError = [&] { return mlir::emitError(state.location); };
   if (failed(state.name.getRegisteredInfo()->setOpPropertiesFromAttribute(
           state.name, properties,
-          state.attributes.getDictionary(state.getContext()), nullptr)))
+          state.attributes.getDictionary(state.getContext()), emitError)))
     llvm::report_fatal_error("Property conversion failed.");
 }
 

@@ -84,6 +84,17 @@ static LogicalResult verifyEntryCount(Operation *op, ArrayAttr array,
          << expected << ", got " << array.size();
 }
 
+/// Reports that the attribute dictionary read at `dictLoc` repeats `name`,
+/// which the syntax already set.
+static ParseResult emitRepeatedAttrError(OpAsmParser &parser,
+                                         OperationState &result, SMLoc dictLoc,
+                                         StringAttr name) {
+  return emitOpParseError(parser, result, dictLoc)
+         << "attribute '" << name.getValue()
+         << "' is set by the syntax and may not be repeated in the attribute "
+            "dictionary";
+}
+
 /// Checks the attribute dictionary that a hand-written parser read at
 /// `dictLoc`: its inherent attributes must satisfy their constraints, and it
 /// may not repeat an attribute that the syntax already set in `given`, since
@@ -96,10 +107,7 @@ static ParseResult checkParsedAttrDict(OpAsmParser &parser,
     return failure();
   for (NamedAttribute attr : dict)
     if (given.get(attr.getName()))
-      return emitOpParseError(parser, result, dictLoc)
-             << "attribute '" << attr.getName().getValue()
-                         << "' is set by the syntax and may not be repeated "
-                            "in the attribute dictionary";
+      return emitRepeatedAttrError(parser, result, dictLoc, attr.getName());
   return success();
 }
 
@@ -408,13 +416,8 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
 
   SMLoc dictLoc = parser.getCurrentLocation();
   NamedAttrList dict;
-  if (parser.parseOptionalAttrDictWithKeyword(dict))
-    return failure();
-  // `input_locs` is set below, after the body is known to be absent.
-  NamedAttrList given = result.attributes;
-  if (knownInputLoc)
-    given.append(getInputLocsAttrName(result.name), UnitAttr::get(context));
-  if (checkParsedAttrDict(parser, result, dictLoc, dict, given))
+  if (parser.parseOptionalAttrDictWithKeyword(dict) ||
+      checkParsedAttrDict(parser, result, dictLoc, dict, result.attributes))
     return failure();
   result.attributes.append(dict);
 
@@ -433,8 +436,13 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
     if (body->empty())
       return parser.emitError(bodyLoc, "expected non-empty function body");
   } else if (knownInputLoc) {
-    result.addAttribute(getInputLocsAttrName(result.name),
-                        ArrayAttr::get(context, inputLocs));
+    // Only a declaration keeps its input locations in `input_locs`; a
+    // definition keeps them on the body's arguments, so only here can the
+    // dictionary repeat what the syntax says.
+    StringAttr inputLocsName = getInputLocsAttrName(result.name);
+    if (dict.get(inputLocsName))
+      return emitRepeatedAttrError(parser, result, dictLoc, inputLocsName);
+    result.addAttribute(inputLocsName, ArrayAttr::get(context, inputLocs));
   }
   return success();
 }

@@ -12,11 +12,10 @@ using namespace vorel::sv;
 //===----------------------------------------------------------------------===//
 
 bool vorel::sv::isExpression(Operation *op) {
-  // The operations that SystemVerilog writes as expressions. Each subsystem
-  // adds its classes to this list as they land: sv.verbatim.expr,
-  // sv.verbatim.expr.se, sv.modport.get, sv.interface.signal.read,
-  // sv.constantX, sv.constantZ, sv.constantStr, sv.macro.ref.expr and
-  // sv.macro.ref.expr.se.
+  // The operations that SystemVerilog writes as expressions: the X, Z and
+  // string constants, the verbatim and macro-reference expressions, and the
+  // interface accesses that yield a modport or a signal's value. Only the
+  // class counts; nothing else about the operation is looked at.
   return isa<VerbatimExprOp, VerbatimExprSEOp, ConstantXOp, ConstantZOp,
              ConstantStrOp, MacroRefExprOp, MacroRefExprSEOp>(op) ||
          isa<GetModportOp, ReadInterfaceSignalOp>(op);

@@ -423,6 +423,10 @@ static CasePatternBit getEncodedBit(const APInt &bits, size_t index) {
                                      unsigned(bits[2 * index + 1]) << 1);
 }
 
+/// The most bits a pattern can have: its attribute takes two bits per
+/// pattern bit, and MLIR reads no integer type wider than `kMaxWidth`.
+static constexpr uint64_t kMaxCasePatternBits = IntegerType::kMaxWidth / 2;
+
 /// The encoded attribute of `bits`, element 0 being the least significant.
 /// Each pair is set in place, so that wide patterns take linear time.
 static IntegerAttr encodeCaseBits(ArrayRef<CasePatternBit> bits,
@@ -562,8 +566,12 @@ static ParseResult parseCaseBits(OpAsmParser &parser, unsigned width,
   if (!keyword.starts_with("b"))
     return parser.emitError(loc, "expected case value starting with 'b'");
   StringRef letters = keyword.drop_front();
-  SmallVector<CasePatternBit> bits(std::max<size_t>(width, letters.size()),
-                                   CasePatternBit::Zero);
+  size_t numBits = std::max<size_t>(width, letters.size());
+  if (numBits > kMaxCasePatternBits)
+    return parser.emitError(loc, "case bit pattern needs ")
+           << numBits << " bits, more than the largest pattern width "
+           << kMaxCasePatternBits;
+  SmallVector<CasePatternBit> bits(numBits, CasePatternBit::Zero);
   for (auto [index, letter] : llvm::enumerate(llvm::reverse(letters))) {
     switch (letter) {
     case '0':
@@ -727,6 +735,32 @@ static bool labelFitsCondition(Attribute label, Type condType) {
   return true;
 }
 
+/// Checks the width of bit-pattern label `index`. The parser widens a
+/// pattern to the condition's width, so a narrower one would read back as
+/// another pattern; and the width a pattern needs must fit in an integer type
+/// that MLIR can read back.
+static LogicalResult verifyCaseBitsWidth(CaseOp op, size_t index,
+                                         Attribute label, Type condType) {
+  auto bits = dyn_cast<IntegerAttr>(label);
+  if (!bits)
+    return success();
+  uint64_t labelBits = bits.getType().getIntOrFloatBitWidth() / 2;
+  // Negative when the type does not fix its width.
+  int64_t condBits = hw::getBitWidth(condType);
+  uint64_t neededBits =
+      std::max<uint64_t>(labelBits, std::max<int64_t>(condBits, 0));
+  if (neededBits > kMaxCasePatternBits)
+    return op.emitOpError("case pattern #")
+           << index << " needs " << neededBits
+           << " bits, more than the largest pattern width "
+           << kMaxCasePatternBits;
+  if (labelBits < neededBits)
+    return op.emitOpError("case pattern #")
+           << index << " has " << labelBits
+           << " bits, fewer than the condition type " << condType;
+  return success();
+}
+
 LogicalResult CaseOp::verify() {
   Type condType = getCond().getType();
   if (!hw::isHWIntegerType(condType) && !hw::isHWEnumType(condType))
@@ -746,6 +780,8 @@ LogicalResult CaseOp::verify() {
     if (!labelFitsCondition(attr, condType))
       return emitOpError("case pattern #")
              << index << " does not fit the condition type " << condType;
+    if (failed(verifyCaseBitsWidth(*this, index, attr, condType)))
+      return failure();
     numExprLabels += isa<CaseExprPatternAttr>(attr);
   }
   if (numExprLabels != getCaseValues().size())
@@ -1064,10 +1100,14 @@ LogicalResult GenerateForOp::verify() {
 
 void GenerateForOp::getAsmBlockArgumentNames(Region &region,
                                              OpAsmSetValueNameFn setNameFn) {
-  std::optional<StringRef> name = getInductionVarName();
-  if (!name || region.empty() || region.front().getNumArguments() == 0)
+  if (region.empty() || region.front().getNumArguments() == 0)
     return;
-  setNameFn(region.front().getArgument(0), *name);
+  // Without a name of its own the variable must print numbered, as `%0`,
+  // since that is the only spelling the parser reads back as no name; left
+  // to the printer it would become `%arg0`, which reads back as the name
+  // "arg0". An empty name is no name either.
+  setNameFn(region.front().getArgument(0),
+            getInductionVarName().value_or(StringRef()));
 }
 
 //===----------------------------------------------------------------------===//

@@ -115,3 +115,40 @@ sv.generate "gen" {note} : {
   }
   sv.generate.for %0 : si4 = -1 : si4 to 3 step 2 : si4 name "" {} {note}
 }
+
+// An induction variable without a name, or with an empty one, prints
+// numbered, which reads back as no name; a name written by hand is kept,
+// even one that looks like the printer's own.
+// CHECK:      sv.generate "names" : {
+// CHECK-NEXT:   sv.generate.for %[[EMPTY:[0-9]+]] : i8 = 0 : i8 to 2 : i8 step 1 : i8 name "empty" {
+// CHECK-NEXT:     "test.use"(%[[EMPTY]]) : (i8) -> ()
+// CHECK-NEXT:   }
+// CHECK-NEXT:   sv.generate.for %[[ABSENT:[0-9]+]] : i8 = 0 : i8 to 2 : i8 step 1 : i8 name "absent" {
+// CHECK-NEXT:     "test.use"(%[[ABSENT]]) : (i8) -> ()
+// CHECK-NEXT:   }
+// CHECK-NEXT:   sv.generate.for %arg0 : i8 = 0 : i8 to 2 : i8 step 1 : i8 name "written" {
+// CHECK-NEXT:   }
+// CHECK-NEXT: }
+sv.generate "names" : {
+  "sv.generate.for"() <{genBlockName = "empty", inductionVarName = "", lowerBound = 0 : i8, step = 1 : i8, upperBound = 2 : i8}> ({
+  ^bb0(%v: i8):
+    "test.use"(%v) : (i8) -> ()
+  }) : () -> ()
+  "sv.generate.for"() <{genBlockName = "absent", lowerBound = 0 : i8, step = 1 : i8, upperBound = 2 : i8}> ({
+  ^bb0(%v: i8):
+    "test.use"(%v) : (i8) -> ()
+  }) : () -> ()
+  sv.generate.for %arg0 : i8 = 0 to 2 step 1 name "written" {}
+}
+
+// A condition too wide for any bit pattern still takes the other labels.
+// CHECK:      sv.case %{{.*}} : i8388608
+// CHECK-NEXT: default: {
+// CHECK-NEXT: }
+// CHECK-NEXT: case %{{.*}}: {
+%wide = "test.source"() : () -> i8388608
+sv.initial {
+  sv.case %wide : i8388608
+  default: {}
+  case %wide: {}
+}

@@ -257,6 +257,43 @@ sv.initial {
 
 // -----
 
+%c = "test.source"() : () -> i2
+sv.initial {
+  // Printed as "case b1", the label would read back widened to "b01".
+  // expected-error @+1 {{'sv.case' op case pattern #1 has 1 bits, fewer than the condition type 'i2'}}
+  "sv.case"(%c) <{casePatterns = [5 : i4, 1 : i2]}> ({
+  ^bb0:
+  }, {
+  ^bb0:
+  }) : (i2) -> ()
+}
+
+// -----
+
+%c = "test.source"() : () -> !hw.int<3>
+sv.initial {
+  // expected-error @+1 {{'sv.case' op case pattern #0 has 0 bits, fewer than the condition type '!hw.int<3>'}}
+  "sv.case"(%c) <{casePatterns = [0 : i0]}> ({
+  ^bb0:
+  }) : (!hw.int<3>) -> ()
+}
+
+// -----
+
+%c = "test.source"() : () -> i8388608
+sv.initial {
+  // No label can cover this condition: its pattern would need an integer
+  // type wider than MLIR reads back.
+  // expected-error @+1 {{'sv.case' op case pattern #1 needs 8388608 bits, more than the largest pattern width 8388607}}
+  "sv.case"(%c) <{casePatterns = [unit, 1 : i2]}> ({
+  ^bb0:
+  }, {
+  ^bb0:
+  }) : (i8388608) -> ()
+}
+
+// -----
+
 %c = "test.source"() : () -> i1
 // expected-error @+1 {{'sv.case' op must be within a procedural region}}
 sv.case %c : i1

@@ -118,6 +118,17 @@ sv.initial {
 
 // -----
 
+%c = "test.source"() : () -> i8388608
+sv.initial {
+  // Two attribute bits per pattern bit: the pattern of this condition would
+  // need an integer type wider than MLIR reads back.
+  sv.case %c : i8388608
+  // expected-error @+1 {{case bit pattern needs 8388608 bits, more than the largest pattern width 8388607}}
+  case b1: {}
+}
+
+// -----
+
 %c = "test.source"() : () -> f32
 sv.initial {
   // The condition errors are reported at the first token after the name.
