@@ -455,11 +455,15 @@ void FuncOp::print(OpAsmPrinter &p) {
   p.printSymbolName(getSymName());
   hw::module_like_impl::printModuleSignatureNew(
       p, getBody(), getModuleType(), getAllPortAttrs(), getAllPortLocs());
-  function_interface_impl::printFunctionAttributes(
-      p, *this,
-      {SymbolTable::getVisibilityAttrName(), getModuleTypeAttrName(),
-       getPerArgumentAttrsAttrName(), getInputLocsAttrName(),
-       getResultLocsAttrName()});
+  // The port list writes `input_locs` only for a declaration; a definition
+  // writes its block arguments' locations there, so its `input_locs` would
+  // otherwise be lost.
+  SmallVector<StringRef, 5> elided = {
+      SymbolTable::getVisibilityAttrName(), getModuleTypeAttrName(),
+      getPerArgumentAttrsAttrName(), getResultLocsAttrName()};
+  if (getBody().empty())
+    elided.push_back(getInputLocsAttrName());
+  function_interface_impl::printFunctionAttributes(p, *this, elided);
   if (getBody().empty())
     return;
   p << ' ';

@@ -6,15 +6,16 @@
 // output locations go to `result_locs`; each array is written only when one
 // of its locations is known. A verbatim module keeps one location per port.
 // A definition's syntax never sets `input_locs`, so its attribute dictionary
-// may, whether or not the ports carry locations.
+// holds it, whether or not the ports carry locations.
 
 // CHECK-DAG: #[[A:.+]] = loc("a.sv":1:2)
 // CHECK-DAG: #[[R:.+]] = loc("r.sv":3:4)
 // CHECK-DAG: #[[D:.+]] = loc("d.sv":5:6)
 // CHECK-DAG: #[[X:.+]] = loc("x.sv":2:1)
+// CHECK-DAG: #[[Y:.+]] = loc("y.sv":2:1)
 // CHECK: sv.func private @decl(in %a : i1 loc(#[[A]]), out r : i1 {k} loc(#[[R]]), in %b : i1)
-// CHECK: sv.func @def_with_input_locs(in %a : i1 loc(#[[X]])) {
-// CHECK: sv.func @def_without_port_locs(in %a : i1) {
+// CHECK: sv.func @def_with_input_locs(in %a : i1 loc(#[[X]])) attributes {input_locs = [#[[Y]]]} {
+// CHECK: sv.func @def_without_port_locs(in %a : i1) attributes {input_locs = [#[[Y]]]} {
 // CHECK: sv.func @def(in %a : i1 loc(#[[D]]), out r : i1) {
 // CHECK: sv.func private @unknown(in %a : i1, out r : i1) loc(
 // CHECK: sv.verbatim.module @V(in %a : i1 loc(#[[A]]), out r : i1 loc(#[[R]]), in %b : i1) attributes {source = @S}
