@@ -4,7 +4,8 @@
 Each .mlir file under the given directory is split at its `// -----` markers.
 For each piece that vorel-opt accepts as it stands, printing then parsing then
 printing again must be a fixpoint in the custom form, in the generic form, and
-through bytecode at versions 5 and 6. A failure here means that a printer or a
+through bytecode at versions 5 and 6, and the custom form must keep all that
+the input holds: its generic printing equals the input's. A failure here means that a printer or a
 property encoding loses or changes data.
 """
 import concurrent.futures
@@ -23,6 +24,25 @@ def run(opt, args, data):
     return proc.returncode, proc.stdout, proc.stderr
 
 
+BLOCK_HEADER = re.compile(rb"^\s*\^bb")
+LOC = re.compile(rb" loc\(")
+
+
+def without_block_arg_locs(text):
+    """The text with the locations of block arguments left out."""
+    lines = []
+    for line in text.split(b"\n"):
+        if BLOCK_HEADER.match(line):
+            while (match := LOC.search(line)):
+                depth, end = 1, match.end()
+                while depth and end < len(line):
+                    depth += {ord("("): 1, ord(")"): -1}.get(line[end], 0)
+                    end += 1
+                line = line[:match.start()] + line[end:]
+        lines.append(line)
+    return b"\n".join(lines)
+
+
 def check_piece(opt, where, text):
     code, custom, _ = run(opt, [], text.encode())
     if code != 0:
@@ -38,6 +58,21 @@ def check_piece(opt, where, text):
                             f"--- expected\n{want.decode()}\n--- got\n{got.decode()}")
 
     expect_same("custom form", [], custom, custom)
+    # What the input holds, in the form that writes everything, locations
+    # included: the custom form must keep all of it. Block arguments written
+    # in the custom form take their place in that text as location, as
+    # MLIR's own custom forms do, so those locations are not compared.
+    debug = ["--mlir-print-debuginfo", "--mlir-print-local-scope"]
+    _, original, _ = run(opt, [*debug, "--mlir-print-op-generic"], text.encode())
+    _, custom_debug, _ = run(opt, debug, text.encode())
+    code, got, err = run(opt, [*debug, "--mlir-print-op-generic"], custom_debug)
+    if code != 0:
+        problems.append(f"{where}: custom form with locations failed to parse:\n"
+                        f"{err.decode()}")
+    elif without_block_arg_locs(got) != without_block_arg_locs(original):
+        problems.append(f"{where}: the custom form loses data:\n--- generic\n"
+                        f"{original.decode()}\n--- through the custom form\n"
+                        f"{got.decode()}")
     code, generic, err = run(opt, ["--mlir-print-op-generic"], custom)
     if code != 0:
         problems.append(f"{where}: generic printing failed:\n{err.decode()}")

@@ -51,6 +51,17 @@ static bool isNamedSSAValue(StringRef name) {
   return name.size() > 1 && !llvm::isDigit(name[1]);
 }
 
+/// Whether the printer writes `var` as `%name`. It changes names that are no
+/// identifier or that another value in scope already has, and numbers a
+/// variable without a name; the loops then keep the name in their attribute
+/// dictionary, which the parser reads after the variable.
+static bool printsAsNamed(OpAsmPrinter &p, Value var, StringRef name) {
+  std::string printed;
+  llvm::raw_string_ostream os(printed);
+  p.printOperand(var, os);
+  return isNamedSSAValue(printed) && StringRef(printed).drop_front() == name;
+}
+
 //===----------------------------------------------------------------------===//
 // sv.ifdef, sv.ifdef.procedural
 //===----------------------------------------------------------------------===//
@@ -866,11 +877,12 @@ ParseResult ForOp::parse(OpAsmParser &parser, OperationState &result) {
   if (parseCheckedOptionalAttrDict(parser, result))
     return failure();
 
+  // A name in the dictionary is the one that the variable's spelling lost.
+  StringAttr nameAttrName = getInductionVarNameAttrName(result.name);
   StringRef name = inductionVar.ssaName.name;
-  if (isNamedSSAValue(name))
+  if (isNamedSSAValue(name) && !result.attributes.get(nameAttrName))
     result.attributes.append(
-        getInductionVarNameAttrName(result.name),
-        parser.getBuilder().getStringAttr(name.drop_front()));
+        nameAttrName, parser.getBuilder().getStringAttr(name.drop_front()));
   return success();
 }
 
@@ -881,7 +893,11 @@ void ForOp::print(OpAsmPrinter &p) {
     << getStep() << " : " << getInductionVar().getType() << " ";
   p.printRegion(getBody(), /*printEntryBlockArgs=*/false,
                 /*printBlockTerminators=*/false);
-  p.printOptionalAttrDict((*this)->getAttrs(), {getInductionVarNameAttrName()});
+  SmallVector<StringRef, 1> elided;
+  StringRef name = getInductionVarName();
+  if (name.empty() || printsAsNamed(p, getInductionVar(), name))
+    elided.push_back(getInductionVarNameAttrName());
+  p.printOptionalAttrDict((*this)->getAttrs(), elided);
 }
 
 /// Checks that the body block has the one induction variable, of the bounds'
@@ -1086,7 +1102,12 @@ void GenerateForOp::print(OpAsmPrinter &p) {
   p.printAttributeWithoutType(getGenBlockNameAttr());
   p << " ";
   p.printRegion(getBody(), /*printEntryBlockArgs=*/false);
-  p.printOptionalAttrDict((*this)->getAttrs(), getAttributeNames());
+  SmallVector<StringRef, 5> elided;
+  for (StringRef attrName : getAttributeNames())
+    if (attrName != getInductionVarNameAttrName() || !getInductionVarName() ||
+        printsAsNamed(p, block->getArgument(0), *getInductionVarName()))
+      elided.push_back(attrName);
+  p.printOptionalAttrDict((*this)->getAttrs(), elided);
 }
 
 LogicalResult GenerateForOp::verify() {

@@ -117,12 +117,13 @@ sv.generate "gen" {note} : {
 }
 
 // An induction variable without a name, or with an empty one, prints
-// numbered, which reads back as no name; a name written by hand is kept,
-// even one that looks like the printer's own.
+// numbered, which reads back as no name, and an empty name stays in the
+// dictionary; a name written by hand is kept, even one that looks like the
+// printer's own.
 // CHECK:      sv.generate "names" : {
 // CHECK-NEXT:   sv.generate.for %[[EMPTY:[0-9]+]] : i8 = 0 : i8 to 2 : i8 step 1 : i8 name "empty" {
 // CHECK-NEXT:     "test.use"(%[[EMPTY]]) : (i8) -> ()
-// CHECK-NEXT:   }
+// CHECK-NEXT:   } {inductionVarName = ""}
 // CHECK-NEXT:   sv.generate.for %[[ABSENT:[0-9]+]] : i8 = 0 : i8 to 2 : i8 step 1 : i8 name "absent" {
 // CHECK-NEXT:     "test.use"(%[[ABSENT]]) : (i8) -> ()
 // CHECK-NEXT:   }
@@ -151,4 +152,44 @@ sv.initial {
   sv.case %wide : i8388608
   default: {}
   case %wide: {}
+}
+
+// Names that the printer cannot write as they are (no identifier, or taken
+// by another value in scope) stay in the dictionary of both loops; a name in
+// the dictionary is taken over the variable's spelling.
+// CHECK-LABEL: hw.module @renamed(in %i : i8)
+// CHECK:         sv.generate.for %a_b : i8 = {{.*}} name "space" {
+// CHECK-NEXT:    } {inductionVarName = "a b"}
+// CHECK-NEXT:    sv.generate.for %_1x : i8 = {{.*}} name "digit" {
+// CHECK-NEXT:    } {inductionVarName = "1x"}
+// CHECK-NEXT:    sv.generate.for %i_0 : i8 = {{.*}} name "taken" {
+// CHECK-NEXT:    } {inductionVarName = "i"}
+// CHECK:         sv.for %i_0 = %i to %i step %i : i8 {
+// CHECK-NEXT:      sv.for %a_b = %i to %i step %i : i8 {
+// CHECK-NEXT:      } {inductionVarName = "a b"}
+// CHECK-NEXT:    } {inductionVarName = "i"}
+// CHECK-NEXT:    sv.for %j = %i to %i step %i : i8 {
+// CHECK-NEXT:    }{{$}}
+hw.module @renamed(in %i : i8) {
+  sv.generate "g" : {
+    "sv.generate.for"() <{genBlockName = "space", inductionVarName = "a b", lowerBound = 0 : i8, step = 1 : i8, upperBound = 2 : i8}> ({
+    ^bb0(%rv: i8):
+    }) : () -> ()
+    "sv.generate.for"() <{genBlockName = "digit", inductionVarName = "1x", lowerBound = 0 : i8, step = 1 : i8, upperBound = 2 : i8}> ({
+    ^bb0(%rv: i8):
+    }) : () -> ()
+    "sv.generate.for"() <{genBlockName = "taken", inductionVarName = "i", lowerBound = 0 : i8, step = 1 : i8, upperBound = 2 : i8}> ({
+    ^bb0(%rv: i8):
+    }) : () -> ()
+  }
+  sv.initial {
+    "sv.for"(%i, %i, %i) <{inductionVarName = "i"}> ({
+    ^bb0(%rv: i8):
+      "sv.for"(%i, %i, %i) <{inductionVarName = "a b"}> ({
+      ^bb0(%rw: i8):
+      }) : (i8, i8, i8) -> ()
+    }) : (i8, i8, i8) -> ()
+    sv.for %k = %i to %i step %i : i8 {
+    } {inductionVarName = "j"}
+  }
 }

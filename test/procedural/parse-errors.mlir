@@ -184,15 +184,6 @@ sv.initial {
 
 // -----
 
-%c = "test.source"() : () -> i8
-sv.initial {
-  // expected-error @+1 {{attribute 'inductionVarName' occurs more than once in the attribute list}}
-  sv.for %i = %c to %c step %c : i8 {
-  } {inductionVarName = "j"}
-}
-
-// -----
-
 sv.generate "g" : {
   // expected-error @+1 {{expected typed attribute with type 'i32'}}
   sv.generate.for %i : i32 = 0 : i8 to 4 step 1 name "g" {
