@@ -374,6 +374,159 @@ TEST_F(InterfaceOpsTest, InstanceSearchTakesFirstMatch) {
   EXPECT_EQ(iface.getName(), "first");
 }
 
+TEST_F(InterfaceOpsTest, GuardedBindsCheckTheFirstMatch) {
+  // Each module holds several instances named @u; only the one the search
+  // meets first is marked, or only the others are. Its bind stands in an
+  // sv.ifdef of its own among guarded binds of the same module, so the check
+  // passes exactly when it finds the first match through an index shared
+  // with the other blocks. Inner names repeat, which the inner-symbol check
+  // would reject, so MLIR's symbol-table check runs alone.
+  struct Case {
+    const char *what;
+    const char *body;
+    const char *bind;
+  };
+  const Case cases[] = {
+      {"then-block before else-block and body", R"mlir(
+        sv.ifdef @A {
+          hw.instance "then" sym @u @Child() : () -> () FIRST
+        } else {
+          hw.instance "else" sym @u @Child() : () -> () OTHER
+        }
+        hw.instance "top" sym @u @Child() : () -> () OTHER
+      )mlir",
+       "sv.bind"},
+      {"nested else-block before body", R"mlir(
+        sv.ifdef @A {
+        } else {
+          sv.ifdef @A {
+            hw.instance "nested" sym @u @Child() : () -> () FIRST
+          }
+        }
+        hw.instance "top" sym @u @Child() : () -> () OTHER
+      )mlir",
+       "sv.bind"},
+      {"whole-instance name only", R"mlir(
+        hw.instance "fields" sym [<@u,1,public>] @Child() : () -> () OTHER
+        hw.instance "top" sym @u @Child() : () -> () FIRST
+        sv.ifdef @A {
+          hw.instance "then" sym @u @Child() : () -> () OTHER
+        }
+      )mlir",
+       "sv.bind"},
+      {"interface instances", R"mlir(
+        sv.ifdef @A {
+        } else {
+          %first = sv.interface.instance sym @u FIRST : !sv.interface<@Bus>
+        }
+        %second = sv.interface.instance sym @u OTHER : !sv.interface<@Bus>
+      )mlir",
+       "sv.bind.interface"},
+  };
+  // The instances of @M, then three guarded binds of which the middle one
+  // names @u and the others a marked instance @v.
+  const char *design = R"mlir(
+    sv.macro.decl @A
+    sv.interface @Bus {}
+    hw.module @Child() {
+      hw.output
+    }
+    hw.module @M() {
+      MARKED_V
+      BODY
+      hw.output
+    }
+    sv.ifdef @A {
+      BIND <@M::@v>
+    }
+    sv.ifdef @A {
+    } else {
+      BIND <@M::@u>
+    }
+    sv.ifdef @A {
+      BIND <@M::@v>
+    }
+  )mlir";
+  auto fill = [](std::string text, StringRef slot, StringRef value) {
+    for (size_t at; (at = text.find(slot.str())) != std::string::npos;)
+      text.replace(at, slot.size(), value.str());
+    return text;
+  };
+  for (const Case &c : cases) {
+    bool hw = StringRef(c.bind) == "sv.bind";
+    std::string text =
+        fill(fill(fill(design, "BODY", c.body), "BIND", c.bind), "MARKED_V",
+             hw ? R"(hw.instance "v" sym @v @Child() : () -> () {doNotPrint})"
+                : "%v = sv.interface.instance sym @v {doNotPrint} : "
+                  "!sv.interface<@Bus>");
+    for (bool firstMarked : {true, false}) {
+      std::string marked =
+          fill(fill(text, "FIRST", firstMarked ? "{doNotPrint}" : ""), "OTHER",
+               firstMarked ? "" : "{doNotPrint}");
+      OwningOpRef<ModuleOp> module = parse(marked);
+      ASSERT_TRUE(module) << c.what;
+      SmallVector<std::string> messages;
+      ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+        messages.push_back(diag.str());
+        return success();
+      });
+      EXPECT_EQ(succeeded(mlir::detail::verifySymbolTable(*module)),
+                firstMarked)
+          << c.what;
+      SmallVector<std::string> expected;
+      if (!firstMarked)
+        expected.push_back(
+            hw ? "Referenced instance isn't marked as doNotPrint"
+               : "Referenced interface isn't marked as doNotPrint");
+      EXPECT_EQ(messages, expected) << c.what;
+    }
+  }
+}
+
+TEST_F(InterfaceOpsTest, GuardedBindsSeeChangesBetweenVerifications) {
+  // Nothing of one verification may be reused by the next: each verify
+  // below sees the instances as they are now.
+  OwningOpRef<ModuleOp> module = parse(R"mlir(
+    sv.macro.decl @A
+    hw.module @Child() {
+      hw.output
+    }
+    hw.module @Top() {
+      hw.instance "u0" sym @u0 @Child() : () -> () {doNotPrint}
+      sv.ifdef @A {
+        hw.instance "u1" sym @u1 @Child() : () -> () {doNotPrint}
+      }
+      hw.output
+    }
+    sv.ifdef @A {
+      sv.bind <@Top::@u0>
+    }
+    sv.ifdef @A {
+      sv.bind <@Top::@u1>
+    }
+  )mlir");
+  ASSERT_TRUE(module);
+  SmallVector<hw::InstanceOp> instances = all<hw::InstanceOp>(*module);
+  ASSERT_EQ(instances.size(), 2u);
+  auto messagesOfVerify = [&] {
+    SmallVector<std::string> messages;
+    (void)verifyCollecting(*module, messages);
+    return messages;
+  };
+  using Messages = SmallVector<std::string>;
+  EXPECT_EQ(messagesOfVerify(), Messages());
+
+  instances[1].setDoNotPrint(false);
+  EXPECT_EQ(messagesOfVerify(),
+            Messages{"Referenced instance isn't marked as doNotPrint"});
+  instances[1].setDoNotPrint(true);
+  EXPECT_EQ(messagesOfVerify(), Messages());
+
+  instances[0].erase();
+  EXPECT_EQ(messagesOfVerify(),
+            Messages{"Referenced instance doesn't exist \"Top\"::\"u0\""});
+}
+
 TEST_F(InterfaceOpsTest, SignalChecksFailWithoutMessage) {
   // Each access verifies as given, and a failure reports nothing.
   struct Case {

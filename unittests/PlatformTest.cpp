@@ -282,6 +282,57 @@ TEST_F(PlatformTest, ParameterInContext) {
                          "'hw.module' op use of unknown parameter \"N\"\n");
 }
 
+TEST_F(PlatformTest, ParameterInContextOfAnyLength) {
+  // Short parameter lists are scanned and long ones indexed; both answer
+  // alike: the first declaration of a name counts, entries that are not
+  // declarations are skipped, and a replaced list is seen at once.
+  Type i32 = builder.getI32Type(), i8 = builder.getI8Type();
+  auto decl = [&](const Twine &name, Type type) -> Attribute {
+    return ParamDeclAttr::get(builder.getStringAttr(name), type);
+  };
+  auto ref = [&](StringRef name, Type type) {
+    return ParamRefAttr::get(builder.getStringAttr(name), type);
+  };
+  std::string diagnostics;
+  ScopedDiagnosticHandler handler(
+      &context, [&](Diagnostic &diag) { diagnostics += diag.str() + "\n"; });
+  for (unsigned fillers : {1u, 40u}) {
+    SmallVector<Attribute> parameters = {builder.getI32IntegerAttr(0)};
+    for (unsigned i = 0; i < fillers; ++i)
+      parameters.push_back(decl("P" + Twine(i), i32));
+    parameters.push_back(decl("D", i32));
+    parameters.push_back(decl("D", i8));
+    OperationState state(builder.getUnknownLoc(), "test.module");
+    state.addAttribute("parameters", builder.getArrayAttr(parameters));
+    Operation *module = Operation::create(state);
+    std::string last = "P" + std::to_string(fillers - 1);
+
+    diagnostics.clear();
+    EXPECT_TRUE(
+        succeeded(checkParameterInContext(ref("P0", i32), module, module)));
+    EXPECT_TRUE(
+        succeeded(checkParameterInContext(ref(last, i32), module, module)));
+    EXPECT_TRUE(
+        succeeded(checkParameterInContext(ref("D", i32), module, module)));
+    EXPECT_TRUE(failed(checkParameterInContext(ref("D", i8), module, module)));
+    EXPECT_TRUE(failed(checkParameterInContext(ref("K", i8), module, module)));
+    SmallVector<Attribute> replaced(
+        ArrayRef<Attribute>(parameters).drop_back(2));
+    replaced.push_back(decl("E", i8));
+    module->setAttr("parameters", builder.getArrayAttr(replaced));
+    EXPECT_TRUE(
+        succeeded(checkParameterInContext(ref("E", i8), module, module)));
+    EXPECT_TRUE(failed(checkParameterInContext(ref("D", i32), module, module)));
+    EXPECT_EQ(diagnostics,
+              "'test.module' op parameter \"D\" used with type 'i8'; should "
+              "have type 'i32'\n"
+              "'test.module' op use of unknown parameter \"K\"\n"
+              "'test.module' op use of unknown parameter \"D\"\n")
+        << fillers;
+    module->destroy();
+  }
+}
+
 TEST_F(PlatformTest, TemporalTypes) {
   EXPECT_TRUE(llvm::isa<ltl::SequenceType>(parse("!ltl.sequence")));
   EXPECT_TRUE(llvm::isa<ltl::PropertyType>(parse("!ltl.property")));

@@ -389,30 +389,6 @@ private:
 };
 } // namespace
 
-/// Runs `verifyOne` on each bind of kind `BindTy` in the block of `op`, in
-/// block order and up to the first failure, when `op` is the first of them;
-/// a later one has been checked by the first. A search per bind would scan
-/// the module body once per bind, quadratic in a module whose instances are
-/// bound one by one. Each bind looks back only to the previous one, so all
-/// of them together scan the block twice.
-template <typename BindTy, typename InstanceTy, typename VerifyFn>
-static LogicalResult verifyBindsOfBlock(BindTy op,
-                                        SymbolTableCollection &symbolTable,
-                                        VerifyFn verifyOne) {
-  InstanceIndex<InstanceTy> index;
-  Block *block = op->getBlock();
-  if (!block)
-    return verifyOne(op, symbolTable, index);
-  for (Operation *prev = op->getPrevNode(); prev; prev = prev->getPrevNode())
-    if (isa<BindTy>(prev))
-      return success();
-  for (Operation &other : llvm::make_range(op->getIterator(), block->end()))
-    if (auto bind = dyn_cast<BindTy>(other))
-      if (failed(verifyOne(bind, symbolTable, index)))
-        return failure();
-  return success();
-}
-
 /// The hardware module `module` of the builtin module around `op`, found
 /// through `lookup`; null outside a builtin module or when the symbol is not
 /// a hardware module with a body.
@@ -449,27 +425,6 @@ static LogicalResult verifyBind(BindOp op, SymbolTableCollection &symbolTable,
   return success();
 }
 
-LogicalResult BindOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
-  return verifyBindsOfBlock<BindOp, hw::InstanceOp>(*this, symbolTable,
-                                                    verifyBind);
-}
-
-hw::InstanceOp BindOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
-  hw::InnerRefAttr ref = getInstance();
-  if (!ref)
-    return {};
-  if (cache)
-    return dyn_cast_or_null<hw::InstanceOp>(cache->getInnerDefinition(ref));
-  hw::HWModuleOp module = lookupHWModule(
-      *this, ref.getModule(), [](Operation *table, StringAttr name) {
-        return SymbolTable::lookupSymbolIn(table, name);
-      });
-  if (!module)
-    return {};
-  return findInstanceSymbolInBlock<hw::InstanceOp>(ref.getName(),
-                                                   module.getBodyBlock());
-}
-
 /// The symbol-use check of one `sv.bind.interface`.
 static LogicalResult
 verifyBindInterface(BindInterfaceOp op, SymbolTableCollection &symbolTable,
@@ -492,10 +447,185 @@ verifyBindInterface(BindInterfaceOp op, SymbolTableCollection &symbolTable,
   return success();
 }
 
+/// Whether `op` is a bind. Compares the kind directly: `isa` would first ask
+/// whether the operation is registered, and this test runs on every
+/// operation under the symbol table.
+static bool isBind(Operation &op) {
+  TypeID kind = op.getName().getTypeID();
+  return kind == TypeID::get<BindOp>() ||
+         kind == TypeID::get<BindInterfaceOp>();
+}
+
+namespace {
+/// The binds under one symbol table, met where MLIR's symbol-use walk meets
+/// them: in the regions of every operation but nested symbol tables. One
+/// walk serves one verification and keeps nothing beyond it.
+class BindWalk {
+public:
+  /// Whether a bind comes before `op` in pre-order under the nearest symbol
+  /// table around `op`. Each bind looks back only to the previous one, so
+  /// the searches of all binds together visit every operation at most once
+  /// (besides the ancestors they climb).
+  bool followsBind(Operation *op);
+
+  /// Checks the binds under `root` in the order of MLIR's symbol-use walk
+  /// (the operations of a region before those of the regions nested in
+  /// them, the nested regions met last first), up to the first failure.
+  LogicalResult verifyBinds(Operation *root,
+                            SymbolTableCollection &symbolTable);
+
+  /// The symbol-use check of the bind `op`.
+  LogicalResult verifyBind(Operation &op, SymbolTableCollection &symbolTable);
+
+private:
+  /// Whether the walk enters the regions of `op`.
+  bool entersRegionsOf(Operation &op);
+
+  /// Whether `op` is a bind or holds one where the walk enters. The search
+  /// runs backwards, so that a look for the bind before another stops at
+  /// the nearest one.
+  bool holdsBind(Operation &op);
+  bool blockHoldsBind(Block &block);
+
+  /// Whether each kind of operation met with regions is a symbol table:
+  /// asking an operation for a trait searches all of its traits.
+  DenseMap<OperationName, bool> symbolTableKinds;
+  InstanceIndex<hw::InstanceOp> instances;
+  InstanceIndex<InterfaceInstanceOp> interfaces;
+};
+} // namespace
+
+bool BindWalk::entersRegionsOf(Operation &op) {
+  if (op.getNumRegions() == 0)
+    return false;
+  auto [it, inserted] = symbolTableKinds.try_emplace(op.getName());
+  if (inserted)
+    it->second = op.hasTrait<OpTrait::SymbolTable>();
+  return !it->second;
+}
+
+bool BindWalk::blockHoldsBind(Block &block) {
+  for (Operation &op : llvm::reverse(block))
+    if (holdsBind(op))
+      return true;
+  return false;
+}
+
+bool BindWalk::holdsBind(Operation &op) {
+  if (isBind(op))
+    return true;
+  if (!entersRegionsOf(op))
+    return false;
+  for (Region &region : llvm::reverse(op.getRegions()))
+    for (Block &block : llvm::reverse(region))
+      if (blockHoldsBind(block))
+        return true;
+  return false;
+}
+
+bool BindWalk::followsBind(Operation *op) {
+  for (Operation *at = op; Block *block = at->getBlock();) {
+    for (Operation *prev = at->getPrevNode(); prev; prev = prev->getPrevNode())
+      if (holdsBind(*prev))
+        return true;
+    Region *region = block->getParent();
+    if (!region)
+      return false;
+    for (Block *prev = block->getPrevNode(); prev; prev = prev->getPrevNode())
+      if (blockHoldsBind(*prev))
+        return true;
+    Operation *parent = region->getParentOp();
+    if (!parent)
+      return false;
+    for (unsigned number = region->getRegionNumber(); number-- > 0;)
+      for (Block &earlier : llvm::reverse(parent->getRegion(number)))
+        if (blockHoldsBind(earlier))
+          return true;
+    if (!entersRegionsOf(*parent))
+      return false;
+    at = parent;
+  }
+  return false;
+}
+
+LogicalResult BindWalk::verifyBind(Operation &op,
+                                   SymbolTableCollection &symbolTable) {
+  if (auto bind = dyn_cast<BindOp>(op))
+    return ::verifyBind(bind, symbolTable, instances);
+  return verifyBindInterface(cast<BindInterfaceOp>(op), symbolTable,
+                             interfaces);
+}
+
+LogicalResult BindWalk::verifyBinds(Operation *root,
+                                    SymbolTableCollection &symbolTable) {
+  SmallVector<Region *> worklist(llvm::make_pointer_range(root->getRegions()));
+  while (!worklist.empty())
+    for (Block &block : *worklist.pop_back_val())
+      for (Operation &op : block) {
+        if (isBind(op)) {
+          if (failed(verifyBind(op, symbolTable)))
+            return failure();
+        } else if (entersRegionsOf(op)) {
+          for (Region &region : op.getRegions())
+            worklist.push_back(&region);
+        }
+      }
+  return success();
+}
+
+/// The operation whose symbol-use walk checks `op`: the nearest symbol table
+/// around it, else its outermost ancestor; null when it has no parent.
+static Operation *getSymbolUseRoot(Operation *op) {
+  Operation *root = op->getParentOp();
+  while (root && !root->hasTrait<OpTrait::SymbolTable>() && root->getParentOp())
+    root = root->getParentOp();
+  return root;
+}
+
+/// The symbol-use check of the bind `op`. When `op` is the first bind under
+/// its symbol table in pre-order, it checks all of them, `sv.bind` and
+/// `sv.bind.interface` alike, up to the first failure; the later ones have
+/// then been checked by the first. Bind files guard each bind with an
+/// `sv.ifdef` of its own, so a search, or an index, per bind or per block
+/// would scan the module body once per bind, which is quadratic in a module
+/// whose instances are bound one by one; here one index per module body
+/// serves all binds of one verification. The binds are checked in the order
+/// of MLIR's walk, so that of several failures the one reported is the one
+/// that checking each bind by itself would report.
+static LogicalResult
+verifyBindsOfSymbolTable(Operation *op, SymbolTableCollection &symbolTable) {
+  BindWalk walk;
+  Operation *root = getSymbolUseRoot(op);
+  if (!root)
+    return walk.verifyBind(*op, symbolTable);
+  if (walk.followsBind(op))
+    return success();
+  return walk.verifyBinds(root, symbolTable);
+}
+
+LogicalResult BindOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  return verifyBindsOfSymbolTable(*this, symbolTable);
+}
+
+hw::InstanceOp BindOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
+  hw::InnerRefAttr ref = getInstance();
+  if (!ref)
+    return {};
+  if (cache)
+    return dyn_cast_or_null<hw::InstanceOp>(cache->getInnerDefinition(ref));
+  hw::HWModuleOp module = lookupHWModule(
+      *this, ref.getModule(), [](Operation *table, StringAttr name) {
+        return SymbolTable::lookupSymbolIn(table, name);
+      });
+  if (!module)
+    return {};
+  return findInstanceSymbolInBlock<hw::InstanceOp>(ref.getName(),
+                                                   module.getBodyBlock());
+}
+
 LogicalResult
 BindInterfaceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
-  return verifyBindsOfBlock<BindInterfaceOp, InterfaceInstanceOp>(
-      *this, symbolTable, verifyBindInterface);
+  return verifyBindsOfSymbolTable(*this, symbolTable);
 }
 
 InterfaceInstanceOp

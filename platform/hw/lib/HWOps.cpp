@@ -398,6 +398,34 @@ LogicalResult ArraySliceOp::verify() {
 // Routines
 //===----------------------------------------------------------------------===//
 
+/// Parameter lists up to this long are scanned: that is quicker than the
+/// index, and keeps the common short lists out of it.
+static constexpr size_t kMaxScannedParameters = 16;
+
+/// The first declaration named `name` in a module's "parameters" array (may
+/// be null); null when there is none. Long lists are looked up through the
+/// dialect's index, so that a module whose N parameters are all referenced
+/// verifies in time linear in N.
+static ParamDeclAttr findParameter(ArrayAttr parameters, StringAttr name) {
+  if (!parameters)
+    return {};
+  if (parameters.size() <= kMaxScannedParameters) {
+    for (Attribute attr : parameters) {
+      auto decl = llvm::dyn_cast<ParamDeclAttr>(attr);
+      if (decl && decl.getName() == name)
+        return decl;
+    }
+    return {};
+  }
+  auto *dialect = parameters.getContext()->getLoadedDialect<HWDialect>();
+  const DenseMap<StringAttr, unsigned> &index =
+      dialect->getParameterIndex(parameters);
+  auto it = index.find(name);
+  if (it == index.end())
+    return {};
+  return llvm::cast<ParamDeclAttr>(parameters[it->second]);
+}
+
 LogicalResult vorel::hw::checkParameterInContext(Attribute value,
                                                  Operation *module,
                                                  Operation *usingOp,
@@ -412,18 +440,14 @@ LogicalResult vorel::hw::checkParameterInContext(Attribute value,
 
   ArrayAttr parameters =
       module ? module->getAttrOfType<ArrayAttr>("parameters") : ArrayAttr();
-  for (Attribute attr : parameters ? parameters.getValue()
-                                   : ArrayRef<Attribute>()) {
-    auto decl = llvm::dyn_cast<ParamDeclAttr>(attr);
-    if (!decl || decl.getName() != ref.getName())
-      continue;
-    if (decl.getType() != ref.getType())
-      return usingOp->emitOpError("parameter ")
-             << ref.getName() << " used with type " << ref.getType()
-             << "; should have type " << decl.getType();
-    return success();
-  }
-  return usingOp->emitOpError("use of unknown parameter ") << ref.getName();
+  ParamDeclAttr decl = findParameter(parameters, ref.getName());
+  if (!decl)
+    return usingOp->emitOpError("use of unknown parameter ") << ref.getName();
+  if (decl.getType() != ref.getType())
+    return usingOp->emitOpError("parameter ")
+           << ref.getName() << " used with type " << ref.getType()
+           << "; should have type " << decl.getType();
+  return success();
 }
 
 bool vorel::hw::isOffset(Value base, Value index, uint64_t offset) {

@@ -24,6 +24,20 @@ def HWDialect : Dialect {
     void registerAttributes();
     void registerOps();
     void registerInstanceOps();
+
+    /// The position in `parameters`, a module's "parameters" array, of the
+    /// first declaration of each name, built on the first request for that
+    /// array. The arrays are uniqued and never change, so an index stays
+    /// right for the life of the context. Safe to call from the threads
+    /// that verify modules in parallel.
+    const ::llvm::DenseMap<::mlir::StringAttr, unsigned> &
+    getParameterIndex(::mlir::ArrayAttr parameters);
+
+  private:
+    ::llvm::sys::SmartRWMutex<true> parameterIndexMutex;
+    ::llvm::DenseMap<::mlir::ArrayAttr,
+        std::unique_ptr<::llvm::DenseMap<::mlir::StringAttr, unsigned>>>
+        parameterIndices;
   }];
 }
 
