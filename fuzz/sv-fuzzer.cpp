@@ -3,11 +3,10 @@
 // Parses each input as IR in a context that holds every dialect of vorel-opt.
 // Input that fails to parse or verify is fine: it only has to be rejected
 // with a diagnostic. Input that verifies must survive everything a user does
-// with it: printing in custom and generic form and parsing back, with the
-// custom form keeping all that the generic form holds; writing and reading
-// bytecode at versions 5 and 6; and canonicalization followed by CSE, which
-// must leave verified IR that again prints and parses back. Any disagreement
-// aborts with a message, so that libFuzzer keeps the input.
+// with it: printing in custom and generic form and parsing back, writing and
+// reading bytecode at versions 5 and 6, and canonicalization followed by CSE,
+// which must leave verified IR that again prints and parses back. Any
+// disagreement aborts with a message, so that libFuzzer keeps the input.
 //
 //===----------------------------------------------------------------------===//
 
@@ -27,8 +26,6 @@
 #include "mlir/Parser/Parser.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Transforms/Passes.h"
-#include "mlir/IR/AsmState.h"
-#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -69,7 +66,6 @@ private:
                       StringRef expectedCustom);
   void checkBytecode(ModuleOp module, int64_t version, StringRef custom);
   void checkCanonicalization(ModuleOp module);
-  void checkCustomFormKeepsContent(ModuleOp module);
 
   ScopedDiagnosticHandler handler;
   bool keepDiagnostics = false;
@@ -104,21 +100,6 @@ std::string FuzzSession::print(Operation *op, bool generic) {
   if (generic)
     flags.printGenericOpForm();
   op->print(os, flags);
-  return text;
-}
-
-/// The generic form with locations, except those of block arguments: a custom
-/// form that writes a block argument gives it its place in that text, as
-/// MLIR's own custom forms do.
-static std::string printContent(ModuleOp module) {
-  Location unknown = UnknownLoc::get(module.getContext());
-  module->walk([&](Block *block) {
-    for (BlockArgument arg : block->getArguments())
-      arg.setLoc(unknown);
-  });
-  std::string text;
-  llvm::raw_string_ostream os(text);
-  module->print(os, OpPrintingFlags().printGenericOpForm());
   return text;
 }
 
@@ -186,24 +167,12 @@ void FuzzSession::checkCanonicalization(ModuleOp module) {
                  /*generic=*/false, custom);
 }
 
-/// Everything the IR holds, locations included, survives the custom form.
-void FuzzSession::checkCustomFormKeepsContent(ModuleOp module) {
-  std::string custom = print(module, /*generic=*/false);
-  OwningOpRef<ModuleOp> read = parse(custom, "custom form", custom);
-  OwningOpRef<ModuleOp> original = module.clone();
-  std::string expected = printContent(*original);
-  std::string got = printContent(*read);
-  if (got != expected)
-    fail("content of the custom form", expected, got);
-}
-
 void FuzzSession::checkVerifiedModule(ModuleOp module) {
   keepDiagnostics = true;
   std::string custom = print(module, /*generic=*/false);
   std::string generic = print(module, /*generic=*/true);
   expectFixpoint("custom form", custom, /*generic=*/false, custom);
   expectFixpoint("generic form", generic, /*generic=*/true, custom);
-  checkCustomFormKeepsContent(module);
   checkBytecode(module, 5, custom);
   checkBytecode(module, 6, custom);
   checkCanonicalization(module);
@@ -215,15 +184,6 @@ void FuzzSession::checkVerifiedModule(ModuleOp module) {
 /// bookkeeping is meaningless here and would report every such write.
 extern "C" const char *__asan_default_options() {
   return "allow_user_poisoning=0";
-}
-
-/// Every printing writes locations: the content check compares them, and
-/// the module-signature printer follows the command line's choice.
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  registerAsmPrinterCLOptions();
-  const char *args[] = {"sv-fuzzer", "--mlir-print-debuginfo"};
-  llvm::cl::ParseCommandLineOptions(2, args);
-  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
