@@ -5,8 +5,8 @@ Each .mlir file under the given directory is split at its `// -----` markers.
 For each piece that vorel-opt accepts as it stands, printing then parsing then
 printing again must be a fixpoint in the custom form, in the generic form, and
 through bytecode at versions 5 and 6, and the custom form must keep all that
-the input holds: its generic printing equals the input's. A failure here means that a printer or a
-property encoding loses or changes data.
+the input holds: its generic printing equals the input's. A failure here means
+that a printer or a property encoding loses or changes data.
 """
 import concurrent.futures
 import os

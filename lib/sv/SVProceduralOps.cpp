@@ -750,16 +750,15 @@ static bool labelFitsCondition(Attribute label, Type condType) {
 /// pattern to the condition's width, so a narrower one would read back as
 /// another pattern; and the width a pattern needs must fit in an integer type
 /// that MLIR can read back.
+/// `condBits` is the condition's width, 0 when its type does not fix one.
 static LogicalResult verifyCaseBitsWidth(CaseOp op, size_t index,
-                                         Attribute label, Type condType) {
+                                         Attribute label, Type condType,
+                                         uint64_t condBits) {
   auto bits = dyn_cast<IntegerAttr>(label);
   if (!bits)
     return success();
   uint64_t labelBits = bits.getType().getIntOrFloatBitWidth() / 2;
-  // Negative when the type does not fix its width.
-  int64_t condBits = hw::getBitWidth(condType);
-  uint64_t neededBits =
-      std::max<uint64_t>(labelBits, std::max<int64_t>(condBits, 0));
+  uint64_t neededBits = std::max(labelBits, condBits);
   if (neededBits > kMaxCasePatternBits)
     return op.emitOpError("case pattern #")
            << index << " needs " << neededBits
@@ -782,6 +781,8 @@ LogicalResult CaseOp::verify() {
   if (patterns.size() != getNumRegions())
     return emitOpError("case pattern / region count mismatch");
 
+  // Negative when the type does not fix its width.
+  uint64_t condBits = std::max<int64_t>(hw::getBitWidth(condType), 0);
   size_t numExprLabels = 0;
   for (auto [index, attr] : llvm::enumerate(patterns)) {
     if (!attr || !isKnownCaseLabel(attr))
@@ -791,7 +792,7 @@ LogicalResult CaseOp::verify() {
     if (!labelFitsCondition(attr, condType))
       return emitOpError("case pattern #")
              << index << " does not fit the condition type " << condType;
-    if (failed(verifyCaseBitsWidth(*this, index, attr, condType)))
+    if (failed(verifyCaseBitsWidth(*this, index, attr, condType, condBits)))
       return failure();
     numExprLabels += isa<CaseExprPatternAttr>(attr);
   }
@@ -1081,6 +1082,8 @@ ParseResult GenerateForOp::parse(OpAsmParser &parser, OperationState &result) {
     props.setInductionVarName(
         parser.getBuilder().getStringAttr(name.drop_front()));
 
+  // A name in the dictionary is the one that the variable's spelling lost;
+  // the operation takes it over the property set above when it is created.
   if (parseCheckedOptionalAttrDict(parser, result))
     return failure();
 
@@ -1102,11 +1105,10 @@ void GenerateForOp::print(OpAsmPrinter &p) {
   p.printAttributeWithoutType(getGenBlockNameAttr());
   p << " ";
   p.printRegion(getBody(), /*printEntryBlockArgs=*/false);
-  SmallVector<StringRef, 5> elided;
-  for (StringRef attrName : getAttributeNames())
-    if (attrName != getInductionVarNameAttrName() || !getInductionVarName() ||
-        printsAsNamed(p, block->getArgument(0), *getInductionVarName()))
-      elided.push_back(attrName);
+  SmallVector<StringRef, 5> elided(getAttributeNames());
+  std::optional<StringRef> name = getInductionVarName();
+  if (name && !printsAsNamed(p, block->getArgument(0), *name))
+    llvm::erase(elided, getInductionVarNameAttrName());
   p.printOptionalAttrDict((*this)->getAttrs(), elided);
 }
 
