@@ -527,6 +527,55 @@ TEST_F(InterfaceOpsTest, GuardedBindsSeeChangesBetweenVerifications) {
             Messages{"Referenced instance doesn't exist \"Top\"::\"u0\""});
 }
 
+TEST_F(InterfaceOpsTest, BindCheckSkipsBindsWithoutReference) {
+  // The first bind checks all binds under its symbol table; called by hand
+  // on IR not verified yet, it meets binds that lack their reference, which
+  // their own verifiers report. Either order, either kind.
+  const char *design = R"mlir(
+    sv.macro.decl @A
+    sv.interface @Bus {}
+    hw.module @Child() {
+      hw.output
+    }
+    hw.module @Top() {
+      hw.instance "u" sym @u @Child() : () -> () {doNotPrint}
+      %bus = sv.interface.instance sym @bus {doNotPrint} : !sv.interface<@Bus>
+      hw.output
+    }
+    BEFORE
+    sv.bind <@Top::@u>
+    sv.bind.interface <@Top::@bus>
+    AFTER
+  )mlir";
+  const char *broken = R"mlir(
+    sv.ifdef @A {
+      "sv.bind"() : () -> ()
+      "sv.bind.interface"() : () -> ()
+    }
+  )mlir";
+  for (bool brokenFirst : {false, true}) {
+    std::string text = design;
+    text.replace(text.find("BEFORE"), 6, brokenFirst ? broken : "");
+    text.replace(text.find("AFTER"), 5, brokenFirst ? "" : broken);
+    OwningOpRef<ModuleOp> module = parse(text);
+    ASSERT_TRUE(module);
+    SmallVector<std::string> messages;
+    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+      messages.push_back(diag.str());
+      return success();
+    });
+    module->walk([&](Operation *op) {
+      if (!isa<BindOp, BindInterfaceOp>(op))
+        return;
+      SymbolTableCollection symbolTable;
+      EXPECT_TRUE(succeeded(
+          cast<SymbolUserOpInterface>(op).verifySymbolUses(symbolTable)))
+          << print(op) << (brokenFirst ? " (broken binds first)" : "");
+    });
+    EXPECT_TRUE(messages.empty());
+  }
+}
+
 TEST_F(InterfaceOpsTest, SignalChecksFailWithoutMessage) {
   // Each access verifies as given, and a failure reports nothing.
   struct Case {

@@ -548,12 +548,24 @@ bool BindWalk::followsBind(Operation *op) {
   return false;
 }
 
+/// The instance reference of the bind `op`, null where it has none: the
+/// check of the first bind reads the others before their own verifiers ran.
+template <typename BindTy>
+static hw::InnerRefAttr getReferenceIfAny(BindTy op) {
+  return dyn_cast_if_present<hw::InnerRefAttr>(op.getProperties().instance);
+}
+
 LogicalResult BindWalk::verifyBind(Operation &op,
                                    SymbolTableCollection &symbolTable) {
+  // A bind without a reference has nothing to look up; its own verifier
+  // reports the missing attribute.
   if (auto bind = dyn_cast<BindOp>(op))
-    return ::verifyBind(bind, symbolTable, instances);
-  return verifyBindInterface(cast<BindInterfaceOp>(op), symbolTable,
-                             interfaces);
+    return getReferenceIfAny(bind) ? ::verifyBind(bind, symbolTable, instances)
+                                   : success();
+  auto bind = cast<BindInterfaceOp>(op);
+  return getReferenceIfAny(bind)
+             ? verifyBindInterface(bind, symbolTable, interfaces)
+             : success();
 }
 
 LogicalResult BindWalk::verifyBinds(Operation *root,
