@@ -2,6 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The suites below run every test: a missing GoogleTest fails the configure
+# rather than leaving the unit tests out.
+TEST_FLAGS = -DVOREL_INCLUDE_TESTS=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON
 
 .PHONY: deps configure build demo test test-asan fuzz clean
 
@@ -10,7 +13,7 @@ deps:
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DLLVM_USE_LINKER=lld $(CMAKE_FLAGS)
+	  -DLLVM_USE_LINKER=lld $(TEST_FLAGS) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -35,7 +38,7 @@ SANITIZER_ENV = ASAN_OPTIONS=allow_user_poisoning=0 \
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DLLVM_USE_LINKER=lld -DVOREL_SANITIZE=ON $(CMAKE_FLAGS)
+	  -DLLVM_USE_LINKER=lld -DVOREL_SANITIZE=ON $(TEST_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 

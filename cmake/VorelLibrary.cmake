@@ -9,7 +9,11 @@ function(vorel_library name)
   set_target_properties(${name} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
     CXX_VISIBILITY_PRESET default
-    INSTALL_RPATH "${VOREL_INSTALL_RPATH}")
+    INSTALL_RPATH "${VOREL_INSTALL_RPATH}"
+    # Before 1.0 every minor version may change the ABI, as every LLVM
+    # release does: the SONAME carries both numbers.
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()
@@ -17,7 +21,8 @@ function(vorel_library name)
   # The MLIR headers ours include need C++17 in every client too.
   target_compile_features(${name} PUBLIC cxx_std_17)
   target_include_directories(${name} PUBLIC
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    "$<BUILD_INTERFACE:${VOREL_BUILD_INCLUDE_DIRS}>"
+    $<INSTALL_INTERFACE:${VOREL_INSTALL_INCLUDEDIR}>)
   install(TARGETS ${name} EXPORT VORELSVTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -27,14 +32,14 @@ endfunction()
 # vorel_install_headers(SOURCE-DIR BINARY-DIR SUBDIR)
 #
 # Installs the headers and TableGen files of SOURCE-DIR, with the `.h.inc`
-# files generated from them into BINARY-DIR, under include/SUBDIR: clients
-# include them as "SUBDIR/Name.h", as our own sources do.
+# files generated from them into BINARY-DIR, under include/vorel/SUBDIR:
+# clients include them as "SUBDIR/Name.h", as our own sources do.
 function(vorel_install_headers source_dir binary_dir subdir)
   install(DIRECTORY ${source_dir}/
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${subdir}
+    DESTINATION ${VOREL_INSTALL_INCLUDEDIR}/${subdir}
     FILES_MATCHING PATTERN "*.h" PATTERN "*.td")
   install(DIRECTORY ${binary_dir}/
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${subdir}
+    DESTINATION ${VOREL_INSTALL_INCLUDEDIR}/${subdir}
     FILES_MATCHING PATTERN "*.h.inc"
     PATTERN "CMakeFiles" EXCLUDE)
 endfunction()
