@@ -620,7 +620,7 @@ LogicalResult BindOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 }
 
 hw::InstanceOp BindOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
-  hw::InnerRefAttr ref = getInstance();
+  hw::InnerRefAttr ref = getReferenceIfAny(*this);
   if (!ref)
     return {};
   if (cache)
@@ -642,7 +642,7 @@ BindInterfaceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 
 InterfaceInstanceOp
 BindInterfaceOp::getReferencedInstance(const hw::HWSymbolCache *cache) {
-  hw::InnerRefAttr ref = getInstance();
+  hw::InnerRefAttr ref = getReferenceIfAny(*this);
   if (!ref)
     return {};
   if (cache)
