@@ -405,10 +405,21 @@ static hw::HWModuleOp lookupHWModule(Operation *op, StringAttr module,
   return hwModule;
 }
 
+/// The instance reference of the bind `op`, null where it has none: the
+/// check of the first bind reads the others before their own verifiers ran.
+template <typename BindTy>
+static hw::InnerRefAttr getReferenceIfAny(BindTy op) {
+  return dyn_cast_if_present<hw::InnerRefAttr>(op.getProperties().instance);
+}
+
 /// The symbol-use check of one `sv.bind`.
 static LogicalResult verifyBind(BindOp op, SymbolTableCollection &symbolTable,
                                 InstanceIndex<hw::InstanceOp> &index) {
-  hw::InnerRefAttr ref = op.getInstance();
+  // A bind without a reference has nothing to look up; its own verifier
+  // reports the missing attribute.
+  hw::InnerRefAttr ref = getReferenceIfAny(op);
+  if (!ref)
+    return success();
   hw::HWModuleOp module = lookupHWModule(
       op, ref.getModule(), [&](Operation *table, StringAttr name) {
         return symbolTable.lookupSymbolIn(table, name);
@@ -429,7 +440,11 @@ static LogicalResult verifyBind(BindOp op, SymbolTableCollection &symbolTable,
 static LogicalResult
 verifyBindInterface(BindInterfaceOp op, SymbolTableCollection &symbolTable,
                     InstanceIndex<InterfaceInstanceOp> &index) {
-  hw::InnerRefAttr ref = op.getInstance();
+  // A bind without a reference has nothing to look up; its own verifier
+  // reports the missing attribute.
+  hw::InnerRefAttr ref = getReferenceIfAny(op);
+  if (!ref)
+    return success();
   Operation *module = symbolTable.lookupNearestSymbolFrom(op, ref.getModule());
   if (!module)
     return op.emitError("Referenced module doesn't exist ")
@@ -548,24 +563,12 @@ bool BindWalk::followsBind(Operation *op) {
   return false;
 }
 
-/// The instance reference of the bind `op`, null where it has none: the
-/// check of the first bind reads the others before their own verifiers ran.
-template <typename BindTy>
-static hw::InnerRefAttr getReferenceIfAny(BindTy op) {
-  return dyn_cast_if_present<hw::InnerRefAttr>(op.getProperties().instance);
-}
-
 LogicalResult BindWalk::verifyBind(Operation &op,
                                    SymbolTableCollection &symbolTable) {
-  // A bind without a reference has nothing to look up; its own verifier
-  // reports the missing attribute.
   if (auto bind = dyn_cast<BindOp>(op))
-    return getReferenceIfAny(bind) ? ::verifyBind(bind, symbolTable, instances)
-                                   : success();
-  auto bind = cast<BindInterfaceOp>(op);
-  return getReferenceIfAny(bind)
-             ? verifyBindInterface(bind, symbolTable, interfaces)
-             : success();
+    return ::verifyBind(bind, symbolTable, instances);
+  return verifyBindInterface(cast<BindInterfaceOp>(op), symbolTable,
+                             interfaces);
 }
 
 LogicalResult BindWalk::verifyBinds(Operation *root,
