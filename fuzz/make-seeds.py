@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the fuzz seed corpus: every .mlir test input split at `// -----`.
+"""Writes the fuzz seed corpus: every .mlir input split at `// -----`.
 
-Usage: make-seeds.py TEST_DIR OUT_DIR. Each piece becomes one file named by
-the hash of its text (duplicates collapse), with whole-line comments removed:
+Usage: make-seeds.py OUT_DIR INPUT_DIR... (the test inputs, and the inputs
+kept for the fuzz target alone). Each piece becomes one file named by the
+hash of its text (duplicates collapse), with whole-line comments removed:
 RUN, CHECK and expected-diagnostic lines mean nothing to the parser. OUT_DIR
 is emptied first, so that pieces of edited tests do not linger.
 """
@@ -29,10 +30,10 @@ def pieces(root):
 
 
 def main():
-    root, out = sys.argv[1], sys.argv[2]
+    out, roots = sys.argv[1], sys.argv[2:]
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    texts = set(pieces(root))
+    texts = {text for root in roots for text in pieces(root)}
     for text in texts:
         with open(os.path.join(out, hashlib.sha1(text).hexdigest()), "wb") as f:
             f.write(text)

@@ -3,9 +3,10 @@
 // Parses each input as IR in a context that holds every dialect of vorel-opt.
 // Input that fails to parse or verify is fine: it only has to be rejected
 // with a diagnostic. Input that verifies must survive everything a user does
-// with it: printing in custom and generic form and parsing back, writing and
-// reading bytecode at versions 5 and 6, and canonicalization followed by CSE,
-// which must leave verified IR that again prints and parses back. Any
+// with it: printing in custom and generic form and parsing back (where an
+// empty default-valued property may come back holding its default), writing
+// and reading bytecode at versions 5 and 6, and canonicalization followed by
+// CSE, which must leave verified IR that again prints and parses back. Any
 // disagreement aborts with a message, so that libFuzzer keeps the input.
 //
 //===----------------------------------------------------------------------===//
@@ -64,6 +65,7 @@ private:
                               StringRef printed);
   void expectFixpoint(StringRef stage, StringRef text, bool generic,
                       StringRef expectedCustom);
+  std::string reparsedGeneric(ModuleOp module, StringRef generic);
   void checkBytecode(ModuleOp module, int64_t version, StringRef custom);
   void checkCanonicalization(ModuleOp module);
 
@@ -128,6 +130,30 @@ void FuzzSession::expectFixpoint(StringRef stage, StringRef text, bool generic,
   }
 }
 
+/// The generic form of `module` as parsing it gives it back. The generic
+/// form leaves out a property that is empty, and parsing fills such a
+/// property in with its default when it has one. An operation holds an
+/// empty default-valued property when its attribute dictionary gave an
+/// attribute of the wrong kind, which MLIR's generated `setInherentAttr`
+/// drops; MLIR's own operations do the same. Gaining the default on the
+/// first reparse is no loss, so that is the one difference accepted: the
+/// reparsed text must be `module`'s own with every default filled in.
+std::string FuzzSession::reparsedGeneric(ModuleOp module, StringRef generic) {
+  std::string reparsed =
+      print(*parse(generic, "generic form", generic), /*generic=*/true);
+  if (reparsed == generic)
+    return reparsed;
+  OwningOpRef<ModuleOp> filled = module.clone();
+  filled->walk([](Operation *op) {
+    if (OpaqueProperties properties = op->getPropertiesStorage())
+      op->getName().populateDefaultProperties(properties);
+  });
+  std::string expected = print(*filled, /*generic=*/true);
+  if (reparsed != expected)
+    fail("generic form", expected, reparsed);
+  return reparsed;
+}
+
 void FuzzSession::checkBytecode(ModuleOp module, int64_t version,
                                 StringRef custom) {
   std::string stage = "bytecode v" + std::to_string(version);
@@ -172,7 +198,8 @@ void FuzzSession::checkVerifiedModule(ModuleOp module) {
   std::string custom = print(module, /*generic=*/false);
   std::string generic = print(module, /*generic=*/true);
   expectFixpoint("custom form", custom, /*generic=*/false, custom);
-  expectFixpoint("generic form", generic, /*generic=*/true, custom);
+  expectFixpoint("generic form", reparsedGeneric(module, generic),
+                 /*generic=*/true, custom);
   checkBytecode(module, 5, custom);
   checkBytecode(module, 6, custom);
   checkCanonicalization(module);

@@ -85,11 +85,18 @@ TEST_F(VerificationOpsTest, PropertyFromOperandList) {
             "the total size (0) specified in attribute 'operandSegmentSizes'");
 }
 
-// The enumeration builder does not range-check the edge.
+// The verifier range-checks the edge held in the property. No builder makes
+// an out-of-range one (the enumeration's `get` asserts on it), so the test
+// stores a plain 32-bit integer of 3 in the property, through the storage
+// that the enumeration attribute shares with `IntegerAttr`.
 TEST_F(VerificationOpsTest, OutOfRangeEnumerations) {
   auto concurrent = AssertConcurrentOp::create(
-      builder, loc, static_cast<EventControl>(3), clock(), property(),
-      StringAttr(), StringAttr(), ValueRange());
+      builder, loc, EventControl::AtPosEdge, clock(), property(), StringAttr(),
+      StringAttr(), ValueRange());
+  IntegerAttr three = builder.getI32IntegerAttr(3);
+  concurrent.getProperties().event =
+      EventControlAttr(static_cast<Attribute>(three).getImpl());
+  EXPECT_EQ(concurrent->getInherentAttr("event"), Attribute(three));
   EXPECT_EQ(verifyMessage(concurrent),
             "'sv.assert.concurrent' op attribute 'event' failed to satisfy "
             "constraint: edge control trigger");

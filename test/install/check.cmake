@@ -4,8 +4,12 @@
 # VORELSV_DIR alone, once against the moved copy and once against the build
 # tree, and runs its tools.
 #
+# Last, it builds the client that README.md quotes, its files copied out of
+# the README as they stand, against the moved copy, and compares its
+# driver's output with vorel-opt's.
+#
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
-#         -P check.cmake
+#         -DPYTHON=... -P check.cmake
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code
@@ -147,4 +151,32 @@ check_client(${BUILD_DIR} ${WORK_DIR}/client-of-build-tree)
 # The installed vorel-opt runs from the moved prefix too.
 run(${prefix}/bin/vorel-opt --canonicalize ${inputs}/design.mlir)
 expect("sv.passign %r, %d : i8" "vorel-opt")
+
+# The README's client: its CMakeLists.txt and driver as the README quotes
+# them, around a one-operation dialect of the file names they use,
+# configured with VORELSV_DIR alone.
+set(readme_client ${WORK_DIR}/readme-client)
+file(COPY ${SOURCE_DIR}/test/install/readme/ DESTINATION ${readme_client})
+run(${PYTHON} ${SOURCE_DIR}/test/install/readme-files.py
+    ${SOURCE_DIR}/README.md ${readme_client})
+if(NOT run_output STREQUAL "CMakeLists.txt\nmy-opt.cpp\n")
+  message(FATAL_ERROR "README.md quotes '${run_output}', "
+                      "not CMakeLists.txt and my-opt.cpp")
+endif()
+run(${CMAKE_COMMAND} -S ${readme_client} -B ${readme_client}/build
+    -G ${GENERATOR} -DVORELSV_DIR=${prefix}/lib/cmake/VORELSV)
+run(${CMAKE_COMMAND} --build ${readme_client}/build)
+set(my_opt ${readme_client}/build/my-opt)
+run(${my_opt} ${inputs}/touch.mlir)
+expect("my.touch %w : !hw.inout<i8>" "the README's driver on its dialect")
+file(GLOB examples ${SOURCE_DIR}/examples/*.mlir)
+foreach(example IN LISTS examples)
+  run(${prefix}/bin/vorel-opt --canonicalize ${example})
+  set(expected "${run_output}")
+  run(${my_opt} --canonicalize ${example})
+  if(NOT run_output STREQUAL expected)
+    message(FATAL_ERROR "the README's driver on ${example} printed\n"
+                        "${run_output}\nwhere vorel-opt printed\n${expected}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK_DIR})

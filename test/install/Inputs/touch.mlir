@@ -1,0 +1,5 @@
+hw.module @M() {
+  %w = sv.wire : !hw.inout<i8>
+  my.touch %w : !hw.inout<i8>
+  hw.output
+}
