@@ -35,6 +35,27 @@
 
 // -----
 
+// `@""` reads as a symbol name; an inner symbol may not have it, in either
+// spelling, nor on an operation.
+
+// expected-error @+1 {{inner symbol cannot have an empty name}}
+"test.a"() {a = #hw<innerSym @"">} : () -> ()
+
+// -----
+
+// expected-error @+1 {{inner symbol cannot have an empty name}}
+"test.a"() {a = #hw<innerSym [<@x,0,public>, <@"",1,private>]>} : () -> ()
+
+// -----
+
+hw.module @M() {
+  // expected-error @+1 {{inner symbol cannot have an empty name}}
+  %w = sv.wire sym @"" : !hw.inout<i1>
+  hw.output
+}
+
+// -----
+
 // expected-error @+1 {{expected an inner reference `@module::@name`}}
 "test.a"() {a = #hw.innerRef<@Mod>} : () -> ()
 

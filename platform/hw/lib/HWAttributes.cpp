@@ -55,10 +55,12 @@ Attribute InnerSymPropertiesAttr::parse(AsmParser &parser, Type) {
   StringAttr name;
   uint64_t fieldID;
   StringRef visibility;
-  SMLoc visibilityLoc;
-  if (parser.parseLess() || parser.parseSymbolName(name) ||
-      parser.parseComma() || parser.parseInteger(fieldID) ||
-      parser.parseComma())
+  SMLoc nameLoc, visibilityLoc;
+  if (parser.parseLess())
+    return {};
+  nameLoc = parser.getCurrentLocation();
+  if (parser.parseSymbolName(name) || parser.parseComma() ||
+      parser.parseInteger(fieldID) || parser.parseComma())
     return {};
   visibilityLoc = parser.getCurrentLocation();
   if (parser.parseKeyword(&visibility) || parser.parseGreater())
@@ -69,8 +71,10 @@ Attribute InnerSymPropertiesAttr::parse(AsmParser &parser, Type) {
                      "expected 'public', 'private', or 'nested'");
     return {};
   }
-  return get(parser.getContext(), name, fieldID,
-             StringAttr::get(parser.getContext(), visibility));
+  // `@""` reads as a symbol name: the attribute's own check refuses it.
+  return getChecked([&] { return parser.emitError(nameLoc); },
+                    parser.getContext(), name, fieldID,
+                    StringAttr::get(parser.getContext(), visibility));
 }
 
 void InnerSymPropertiesAttr::print(AsmPrinter &printer) const {
@@ -104,9 +108,17 @@ static bool isBareInnerSym(ArrayRef<InnerSymPropertiesAttr> props) {
 }
 
 Attribute InnerSymAttr::parse(AsmParser &parser, Type) {
+  MLIRContext *context = parser.getContext();
+  SMLoc nameLoc = parser.getCurrentLocation();
   StringAttr name;
-  if (succeeded(parser.parseOptionalSymbolName(name)))
-    return InnerSymAttr::get(name);
+  if (succeeded(parser.parseOptionalSymbolName(name))) {
+    auto emitError = [&] { return parser.emitError(nameLoc); };
+    auto field0 = InnerSymPropertiesAttr::getChecked(
+        emitError, context, name, 0, StringAttr::get(context, "public"));
+    if (!field0)
+      return {};
+    return getChecked(emitError, context, ArrayRef(field0));
+  }
 
   SmallVector<InnerSymPropertiesAttr> props;
   auto parseProps = [&]() -> ParseResult {
