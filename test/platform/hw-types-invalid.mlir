@@ -30,6 +30,11 @@
 
 // -----
 
+// expected-error @+1 {{inner symbol field ID 18446744073709551615 is given twice}}
+"test.a"() {a = #hw<innerSym [<@x,18446744073709551615,public>, <@y,18446744073709551615,public>]>} : () -> ()
+
+// -----
+
 // expected-error @+1 {{expected 'public', 'private', or 'nested'}}
 "test.a"() {a = #hw<innerSym [<@x,0,hidden>]>} : () -> ()
 

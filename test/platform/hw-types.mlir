@@ -51,6 +51,9 @@
 "test.attr"() {a = #hw<innerSym [<@x,2,nested>, <@y,0,private>]>} : () -> ()
 // CHECK: "test.attr"() {a = #hw<innerSym @x>}
 "test.attr"() {a = #hw<innerSym [<@x,0,public>]>} : () -> ()
+// Field IDs take all 64 bits, the two largest included.
+// CHECK: "test.attr"() {a = #hw<innerSym [<@x,18446744073709551614,public>, <@y,18446744073709551615,private>]>}
+"test.attr"() {a = #hw<innerSym [<@y,18446744073709551615,private>, <@x,18446744073709551614,public>]>} : () -> ()
 // CHECK: "test.attr"() {a = #hw.innerRef<@Mod::@x>}
 "test.attr"() {a = #hw.innerRef<@Mod::@x>} : () -> ()
 // CHECK: "test.attr"() {a = #hw.enum.field<A, !hw.enum<A, B>>}

@@ -4,7 +4,7 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
-#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/SmallSet.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
@@ -156,7 +156,9 @@ void InnerSymAttr::print(AsmPrinter &printer) const {
 LogicalResult
 InnerSymAttr::verify(function_ref<InFlightDiagnostic()> emitError,
                      ArrayRef<InnerSymPropertiesAttr> props) {
-  llvm::DenseSet<uint64_t> fieldIDs;
+  // Any 64-bit field ID can be written, the empty and tombstone keys of a
+  // DenseSet included.
+  llvm::SmallSet<uint64_t, 4> fieldIDs;
   for (InnerSymPropertiesAttr prop : props) {
     if (!prop)
       return emitError() << "inner symbol without properties";
