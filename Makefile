@@ -58,7 +58,8 @@ FUZZ_DIR = $(FUZZ_BUILD)/fuzz
 
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja \
-	  -DCMAKE_BUILD_TYPE=Release -DLLVM_USE_LINKER=lld -DVOREL_FUZZ=ON
+	  -DCMAKE_BUILD_TYPE=Release -DLLVM_USE_LINKER=lld -DVOREL_FUZZ=ON \
+	  $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target sv-fuzzer sv-fuzzer-seeds
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
 	UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/bin/sv-fuzzer -fork=$(FUZZ_FORKS) \

@@ -31,8 +31,10 @@ static ParseResult parsePort(OpAsmParser &parser, PortParse &port,
 
   Type type;
   NamedAttrList attrs;
-  if (parser.parseColonType(type) || parser.parseOptionalAttrDict(attrs) ||
-      parser.parseOptionalLocationSpecifier(port.sourceLoc))
+  if (parser.parseColonType(type) || parser.parseOptionalAttrDict(attrs))
+    return failure();
+  port.locationPos = parser.getCurrentLocation();
+  if (parser.parseOptionalLocationSpecifier(port.sourceLoc))
     return failure();
   // An unwritten location is unknown, not the place of the name: the printer
   // leaves unknown locations out, so this reads back what it wrote.
@@ -42,6 +44,19 @@ static ParseResult parsePort(OpAsmParser &parser, PortParse &port,
   if (!attrs.empty())
     port.attrs = attrs.getDictionary(parser.getContext());
   return success();
+}
+
+ParseResult
+module_like_impl::checkLocationKeptInAttribute(OpAsmParser &parser,
+                                               const PortParse &port) {
+  // Text has no spelling of an opaque location: the parser makes one only
+  // to stand for an alias it has not met yet.
+  LocationAttr loc = *port.sourceLoc;
+  if (!loc.findInstanceOf<OpaqueLoc>())
+    return success();
+  return parser.emitError(port.locationPos,
+                          "port location alias must be defined before the "
+                          "port that uses it");
 }
 
 ParseResult module_like_impl::parseModuleSignature(

@@ -22,6 +22,8 @@ namespace module_like_impl {
 /// location is always set, to the unknown location when none was written.
 struct PortParse : public mlir::OpAsmParser::Argument {
   ModulePort::Direction direction = ModulePort::Input;
+  /// Where the written location starts; null when none was written.
+  llvm::SMLoc locationPos;
 };
 
 /// Reads a port list into `args`, one entry per port in port order, and sets
@@ -29,6 +31,14 @@ struct PortParse : public mlir::OpAsmParser::Argument {
 mlir::ParseResult parseModuleSignature(mlir::OpAsmParser &parser,
                                        llvm::SmallVectorImpl<PortParse> &args,
                                        mlir::TypeAttr &modType);
+
+/// Fails, with a diagnostic at the port's location, when that location
+/// refers to a location alias that the file does not define before it. The
+/// parser resolves such references only in the locations of operations and
+/// block arguments; an operation that keeps the port's location in an
+/// attribute calls this, as the location would otherwise be lost.
+mlir::ParseResult checkLocationKeptInAttribute(mlir::OpAsmParser &parser,
+                                               const PortParse &port);
 
 /// Writes the port list of `modType`. Input names come from the entry block
 /// of `body` when it has one, else from the module type. `portAttrs` and
