@@ -63,9 +63,9 @@ private:
   std::string print(Operation *op, bool generic);
   OwningOpRef<ModuleOp> parse(StringRef text, StringRef stage,
                               StringRef printed);
-  void expectFixpoint(StringRef stage, StringRef text, bool generic,
-                      StringRef expectedCustom);
-  std::string reparsedGeneric(ModuleOp module, StringRef generic);
+  OwningOpRef<ModuleOp> expectFixpoint(StringRef stage, StringRef text,
+                                       bool generic);
+  void checkGenericForm(ModuleOp module, StringRef custom);
   void checkBytecode(ModuleOp module, int64_t version, StringRef custom);
   void checkCanonicalization(ModuleOp module);
 
@@ -115,43 +115,45 @@ OwningOpRef<ModuleOp> FuzzSession::parse(StringRef text, StringRef stage,
   return module;
 }
 
-/// Parses `text`, printed in custom or generic form, and checks that printing
-/// it again gives the same text, and that its custom form is `expectedCustom`.
-void FuzzSession::expectFixpoint(StringRef stage, StringRef text, bool generic,
-                                 StringRef expectedCustom) {
+/// Parses `text`, printed in custom or generic form, checks that printing it
+/// again in that form gives the same text, and returns what it read.
+OwningOpRef<ModuleOp> FuzzSession::expectFixpoint(StringRef stage,
+                                                  StringRef text,
+                                                  bool generic) {
   OwningOpRef<ModuleOp> module = parse(text, stage, text);
   std::string again = print(*module, generic);
   if (again != text)
     fail(stage, text, again);
-  if (generic) {
-    std::string custom = print(*module, /*generic=*/false);
-    if (custom != expectedCustom)
-      fail(Twine(stage, " (custom form)").str(), expectedCustom, custom);
-  }
+  return module;
 }
 
-/// The generic form of `module` as parsing it gives it back. The generic
-/// form leaves out a property that is empty, and parsing fills such a
-/// property in with its default when it has one. An operation holds an
-/// empty default-valued property when its attribute dictionary gave an
-/// attribute of the wrong kind, which MLIR's generated `setInherentAttr`
-/// drops; MLIR's own operations do the same. Gaining the default on the
-/// first reparse is no loss, so that is the one difference accepted: the
-/// reparsed text must be `module`'s own with every default filled in.
-std::string FuzzSession::reparsedGeneric(ModuleOp module, StringRef generic) {
-  std::string reparsed =
-      print(*parse(generic, "generic form", generic), /*generic=*/true);
-  if (reparsed == generic)
-    return reparsed;
-  OwningOpRef<ModuleOp> filled = module.clone();
-  filled->walk([](Operation *op) {
-    if (OpaqueProperties properties = op->getPropertiesStorage())
-      op->getName().populateDefaultProperties(properties);
-  });
-  std::string expected = print(*filled, /*generic=*/true);
-  if (reparsed != expected)
-    fail("generic form", expected, reparsed);
-  return reparsed;
+/// Checks that the generic form of `module` reads back to a fixpoint whose
+/// custom form is `custom`. The generic form leaves out a property that is
+/// empty, and parsing fills such a property in with its default when it has
+/// one. An operation holds an empty default-valued property when its
+/// attribute dictionary gave an attribute of the wrong kind, which MLIR's
+/// generated `setInherentAttr` drops; MLIR's own operations do the same.
+/// Gaining the default on the first reparse is no loss, so that is the one
+/// difference accepted: the reparsed text must be `module`'s own with every
+/// default filled in, and the fixpoint is then checked from there.
+void FuzzSession::checkGenericForm(ModuleOp module, StringRef custom) {
+  std::string generic = print(module, /*generic=*/true);
+  OwningOpRef<ModuleOp> reparsed = parse(generic, "generic form", generic);
+  std::string again = print(*reparsed, /*generic=*/true);
+  if (again != generic) {
+    OwningOpRef<ModuleOp> filled = module.clone();
+    filled->walk([](Operation *op) {
+      if (OpaqueProperties properties = op->getPropertiesStorage())
+        op->getName().populateDefaultProperties(properties);
+    });
+    std::string expected = print(*filled, /*generic=*/true);
+    if (again != expected)
+      fail("generic form", expected, again);
+    reparsed = expectFixpoint("generic form", again, /*generic=*/true);
+  }
+  std::string reparsedCustom = print(*reparsed, /*generic=*/false);
+  if (reparsedCustom != custom)
+    fail("generic form (custom form)", custom, reparsedCustom);
 }
 
 void FuzzSession::checkBytecode(ModuleOp module, int64_t version,
@@ -190,16 +192,14 @@ void FuzzSession::checkCanonicalization(ModuleOp module) {
     fail("canonicalization and CSE", before, "(pass failed or broke IR)");
   std::string custom = print(module, /*generic=*/false);
   expectFixpoint("custom form after canonicalization", custom,
-                 /*generic=*/false, custom);
+                 /*generic=*/false);
 }
 
 void FuzzSession::checkVerifiedModule(ModuleOp module) {
   keepDiagnostics = true;
   std::string custom = print(module, /*generic=*/false);
-  std::string generic = print(module, /*generic=*/true);
-  expectFixpoint("custom form", custom, /*generic=*/false, custom);
-  expectFixpoint("generic form", reparsedGeneric(module, generic),
-                 /*generic=*/true, custom);
+  expectFixpoint("custom form", custom, /*generic=*/false);
+  checkGenericForm(module, custom);
   checkBytecode(module, 5, custom);
   checkBytecode(module, 6, custom);
   checkCanonicalization(module);
