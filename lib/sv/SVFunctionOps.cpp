@@ -401,8 +401,6 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
     Location loc = port.sourceLoc ? *port.sourceLoc : UnknownLoc::get(context);
     bool known = !llvm::isa<UnknownLoc>(loc);
     if (port.direction == hw::ModulePort::Output) {
-      if (hw::module_like_impl::checkLocationKeptInAttribute(parser, port))
-        return failure();
       resultLocs.push_back(loc);
       knownResultLoc |= known;
     } else {
@@ -444,10 +442,9 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
     StringAttr inputLocsName = getInputLocsAttrName(result.name);
     if (dict.get(inputLocsName))
       return emitRepeatedAttrError(parser, result, dictLoc, inputLocsName);
-    for (const hw::module_like_impl::PortParse &port : ports)
-      if (port.direction != hw::ModulePort::Output &&
-          hw::module_like_impl::checkLocationKeptInAttribute(parser, port))
-        return failure();
+    if (hw::module_like_impl::checkInputLocationsKeptInAttribute(parser,
+                                                                 ports))
+      return failure();
     result.addAttribute(inputLocsName, ArrayAttr::get(context, inputLocs));
   }
   return success();
@@ -857,11 +854,11 @@ ParseResult SVVerbatimModuleOp::parse(OpAsmParser &parser,
 
   result.addAttribute(getModuleTypeAttrName(result.name), moduleType);
   result.addAttribute(getParametersAttrName(result.name), parameters);
+  if (hw::module_like_impl::checkInputLocationsKeptInAttribute(parser, ports))
+    return failure();
   if (!ports.empty()) {
     SmallVector<Attribute> portAttrs, portLocs;
     for (const hw::module_like_impl::PortParse &port : ports) {
-      if (hw::module_like_impl::checkLocationKeptInAttribute(parser, port))
-        return failure();
       portAttrs.push_back(port.attrs ? port.attrs
                                      : DictionaryAttr::get(context));
       portLocs.push_back(port.sourceLoc ? *port.sourceLoc

@@ -88,8 +88,6 @@ ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
     hasPortAttrs |= !attrs.empty();
     portAttrs.push_back(attrs);
     if (port.direction == ModulePort::Output) {
-      if (module_like_impl::checkLocationKeptInAttribute(parser, port))
-        return failure();
       hasResultLocs |= !llvm::isa<UnknownLoc>(*port.sourceLoc);
       resultLocs.push_back(*port.sourceLoc);
       continue;

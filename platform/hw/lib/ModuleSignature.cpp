@@ -46,9 +46,10 @@ static ParseResult parsePort(OpAsmParser &parser, PortParse &port,
   return success();
 }
 
-ParseResult
-module_like_impl::checkLocationKeptInAttribute(OpAsmParser &parser,
-                                               const PortParse &port) {
+/// Fails when the location of `port` names a location alias not yet defined,
+/// for a port whose location is kept in an attribute.
+static ParseResult checkLocationKeptInAttribute(OpAsmParser &parser,
+                                                const PortParse &port) {
   // Text has no spelling of an opaque location: the parser makes one only
   // to stand for an alias it has not met yet.
   LocationAttr loc = *port.sourceLoc;
@@ -59,13 +60,24 @@ module_like_impl::checkLocationKeptInAttribute(OpAsmParser &parser,
                           "port that uses it");
 }
 
+ParseResult module_like_impl::checkInputLocationsKeptInAttribute(
+    OpAsmParser &parser, ArrayRef<PortParse> ports) {
+  for (const PortParse &port : ports)
+    if (port.direction != ModulePort::Output &&
+        checkLocationKeptInAttribute(parser, port))
+      return failure();
+  return success();
+}
+
 ParseResult module_like_impl::parseModuleSignature(
     OpAsmParser &parser, SmallVectorImpl<PortParse> &args, TypeAttr &modType) {
   SmallVector<ModulePort> ports;
   auto parseOne = [&]() -> ParseResult {
     PortParse port;
     std::string name;
-    if (parsePort(parser, port, name))
+    if (parsePort(parser, port, name) ||
+        (port.direction == ModulePort::Output &&
+         checkLocationKeptInAttribute(parser, port)))
       return failure();
     StringAttr nameAttr = StringAttr::get(parser.getContext(), name);
     // The context owns the name, so the argument may point to it.

@@ -32,13 +32,16 @@ mlir::ParseResult parseModuleSignature(mlir::OpAsmParser &parser,
                                        llvm::SmallVectorImpl<PortParse> &args,
                                        mlir::TypeAttr &modType);
 
-/// Fails, with a diagnostic at the port's location, when that location
-/// refers to a location alias that the file does not define before it. The
-/// parser resolves such references only in the locations of operations and
-/// block arguments; an operation that keeps the port's location in an
-/// attribute calls this, as the location would otherwise be lost.
-mlir::ParseResult checkLocationKeptInAttribute(mlir::OpAsmParser &parser,
-                                               const PortParse &port);
+/// Fails, with a diagnostic at the location, when an input or inout port's
+/// location refers to a location alias that the file does not define before
+/// it. The parser resolves such references only in the locations of
+/// operations and block arguments, so an operation that keeps those ports'
+/// locations in an attribute, having no body, calls this: the locations
+/// would otherwise be lost. `parseModuleSignature` checks output ports
+/// itself, as every operation keeps their locations in an attribute.
+mlir::ParseResult
+checkInputLocationsKeptInAttribute(mlir::OpAsmParser &parser,
+                                   llvm::ArrayRef<PortParse> ports);
 
 /// Writes the port list of `modType`. Input names come from the entry block
 /// of `body` when it has one, else from the module type. `portAttrs` and
