@@ -8,6 +8,8 @@
 // and reading bytecode at versions 5 and 6, and canonicalization followed by
 // CSE, which must leave verified IR that again prints and parses back. Any
 // disagreement aborts with a message, so that libFuzzer keeps the input.
+// The exception is IR that MLIR itself prints unreadably: an empty symbol
+// name in an operation or attribute that is not ours.
 //
 //===----------------------------------------------------------------------===//
 
@@ -195,9 +197,19 @@ void FuzzSession::checkCanonicalization(ModuleOp module) {
                  /*generic=*/false);
 }
 
+/// What MLIR prints for an empty symbol name, which no parser reads. None
+/// of our operations, attributes or types accept one, but MLIR's own
+/// operations do (`func.func private @""()` verifies), and so does any
+/// attribute that is not ours.
+static constexpr llvm::StringLiteral kEmptySymbolMarker =
+    "@<<INVALID EMPTY SYMBOL>>";
+
 void FuzzSession::checkVerifiedModule(ModuleOp module) {
   keepDiagnostics = true;
   std::string custom = print(module, /*generic=*/false);
+  // IR that cannot be printed readably has nothing to round-trip.
+  if (StringRef(custom).contains(kEmptySymbolMarker))
+    return;
   expectFixpoint("custom form", custom, /*generic=*/false);
   checkGenericForm(module, custom);
   checkBytecode(module, 5, custom);

@@ -33,6 +33,7 @@ def MacroIdentAttr : SVAttrDef<"MacroIdent", "macro.ident"> {
   // The dialect printer writes the blank after the mnemonic; an operation
   // printing the short form places its own.
   let assemblyFormat = "`` $ident";
+  let genVerifyDecl = 1;
   let builders = [
     AttrBuilder<(ins "::llvm::StringRef":$macroName), [{
       return $_get($_ctxt, ::mlir::FlatSymbolRefAttr::get($_ctxt, macroName));
@@ -144,6 +145,7 @@ def ModportStruct : SVAttrDef<"ModportStruct", "mod_port"> {
   let parameters = (ins "::vorel::sv::ModportDirectionAttr":$direction,
                         "mlir::FlatSymbolRefAttr":$signal);
   let assemblyFormat = "`<` struct(params) `>`";
+  let genVerifyDecl = 1;
   let builders = [
     AttrBuilder<(ins "::vorel::sv::ModportDirection":$direction,
                      "::mlir::FlatSymbolRefAttr":$signal), [{

@@ -71,7 +71,7 @@ def InterfaceOp : SVOp<"interface", [SingleBlock, NoTerminator, Symbol,
 
   let arguments = (ins SymbolNameAttr:$sym_name, OptionalAttr<StrAttr>:$comment);
   let regions = (region SizedRegion<1>:$body);
-  let assemblyFormat = "$sym_name attr-dict-with-keyword $body";
+  let assemblyFormat = "custom<SymbolName>($sym_name) attr-dict-with-keyword $body";
 
   let skipDefaultBuilders = 1;
   let builders = [
@@ -101,7 +101,7 @@ def InterfaceSignalOp : SVOp<"interface.signal", [HasParent<"InterfaceOp">,
   }];
 
   let arguments = (ins SymbolNameAttr:$sym_name, SignalTypeAttr:$type);
-  let assemblyFormat = "attr-dict $sym_name `:` $type";
+  let assemblyFormat = "attr-dict custom<SymbolName>($sym_name) `:` $type";
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::mlir::Type":$type), [{
       build($_builder, $_state, name, ::mlir::TypeAttr::get(type));
@@ -123,7 +123,7 @@ def InterfaceModportOp : SVOp<"interface.modport", [HasParent<"InterfaceOp">,
   }];
 
   let arguments = (ins SymbolNameAttr:$sym_name, ModportStructArrayAttr:$ports);
-  let assemblyFormat = "attr-dict $sym_name custom<ModportStructs>($ports)";
+  let assemblyFormat = "attr-dict custom<SymbolName>($sym_name) custom<ModportStructs>($ports)";
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name,
                    "::llvm::ArrayRef<::llvm::StringRef>":$inputs,
@@ -199,7 +199,7 @@ def GetModportOp : SVOp<"modport.get", [Pure,
   let arguments = (ins InterfaceValueType:$iface, FlatSymbolRefAttr:$field);
   let results = (outs ModportValueType:$result);
   let assemblyFormat = [{
-    $iface $field attr-dict `:` qualified(type($iface)) `->`
+    $iface custom<SymbolRef>($field) attr-dict `:` qualified(type($iface)) `->`
     qualified(type($result))
   }];
   let builders = [

@@ -149,7 +149,7 @@ def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
                        OptionalAttr<StrAttr>:$verilogName);
 
   let assemblyFormat = [{
-    $sym_name (`[` $verilogName^ `]`)? (` ` `(` $args^ `)`)? attr-dict
+    custom<SymbolName>($sym_name) (`[` $verilogName^ `]`)? (` ` `(` $args^ `)`)? attr-dict
   }];
 
   let builders = [
@@ -183,7 +183,7 @@ def MacroDefOp : SVOp<"macro.def",
                        DefaultValuedAttr<NameRefArrayAttr, "{}">:$symbols);
 
   let assemblyFormat = [{
-    $macroName $format_string `` custom<MacroDefSymbols>($symbols) attr-dict
+    custom<SymbolRef>($macroName) $format_string `` custom<MacroDefSymbols>($symbols) attr-dict
   }];
 
   let builders = [
@@ -246,7 +246,7 @@ def MacroRefOp : SVOp<"macro.ref",
                        Variadic<AnyNonTokenType>:$inputs);
 
   let assemblyFormat = [{
-    $macroName (`(` $inputs^ `)` `:` type($inputs))? attr-dict
+    custom<SymbolRef>($macroName) (`(` $inputs^ `)` `:` type($inputs))? attr-dict
   }];
 
   let builders = [
@@ -270,7 +270,7 @@ class MacroRefExprOpBase<string mnemonic, list<Trait> traits = []>
   let results = (outs HWValueOrInOutType:$result);
 
   let assemblyFormat = [{
-    $macroName `(` $inputs `)` attr-dict `:` functional-type($inputs, results)
+    custom<SymbolRef>($macroName) `(` $inputs `)` attr-dict `:` functional-type($inputs, results)
   }];
 
   let builders = [
@@ -353,7 +353,7 @@ def XMRRefOp : SVOp<"xmr.ref",
   let results = (outs InOutType:$result);
 
   let assemblyFormat = [{
-    $ref `` custom<VerbatimSuffix>($verbatimSuffix) attr-dict `:` type($result)
+    custom<SymbolRef>($ref) `` custom<VerbatimSuffix>($verbatimSuffix) attr-dict `:` type($result)
   }];
 
   let extraClassDeclaration = [{

@@ -9,8 +9,9 @@ include "sv/SVAttributes.td"
 include "sv/SVTypes.td"
 include "sv/SVConstraints.td"
 include "support/Placement.td"
+include "support/SymbolNames.td"
 
 class SVOp<string mnemonic, list<Trait> traits = []>
-    : Op<SVDialect, mnemonic, traits>;
+    : Op<SVDialect, mnemonic, !listconcat(traits, [NonEmptySymbolNames])>;
 
 #endif // VOREL_SV_SVOPBASE_TD

@@ -36,6 +36,7 @@
 #include "ltl/LTLTypes.h"
 #include "support/ImplicitNames.h"
 #include "support/Placement.h"
+#include "support/SymbolNames.h"
 
 namespace vorel::sv {
 /// Marks an operation that lies outside the SystemVerilog standard; clients

@@ -40,6 +40,7 @@ def InterfaceType : SVTypeDef<"Interface", "interface"> {
   }];
   let parameters = (ins "::mlir::FlatSymbolRefAttr":$interface);
   let assemblyFormat = "`<` $interface `>`";
+  let genVerifyDecl = 1;
 }
 
 def ModportType : SVTypeDef<"Modport", "modport"> {
@@ -50,6 +51,7 @@ def ModportType : SVTypeDef<"Modport", "modport"> {
   }];
   let parameters = (ins "::mlir::SymbolRefAttr":$modport);
   let assemblyFormat = "`<` $modport `>`";
+  let genVerifyDecl = 1;
 }
 
 #endif // VOREL_SV_SVTYPES_TD

@@ -2,6 +2,8 @@
 
 #include "sv/SVAttributes.h"
 
+#include "support/SymbolNames.h"
+
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
 #include "llvm/ADT/DenseSet.h"
@@ -20,6 +22,18 @@ void SVDialect::registerAttributes() {
   addAttributes<MacroIdentAttr, SVAttributeAttr, CaseExprPatternAttr,
                 ValidationQualifierTypeEnumAttr, IncludeStyleAttr,
                 ModportDirectionAttr, ModportStructAttr>();
+}
+
+LogicalResult
+MacroIdentAttr::verify(function_ref<InFlightDiagnostic()> emitError,
+                       FlatSymbolRefAttr ident) {
+  return verifySymbolReference(emitError, ident);
+}
+
+LogicalResult
+ModportStructAttr::verify(function_ref<InFlightDiagnostic()> emitError,
+                          ModportDirectionAttr, FlatSymbolRefAttr signal) {
+  return verifySymbolReference(emitError, signal);
 }
 
 //===----------------------------------------------------------------------===//

@@ -384,7 +384,7 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
   MLIRContext *context = parser.getContext();
   (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
   StringAttr symName;
-  if (parser.parseSymbolName(symName, getSymNameAttrName(result.name),
+  if (vorel::parseSymbolName(parser, symName, getSymNameAttrName(result.name),
                              result.attributes))
     return failure();
 
@@ -530,7 +530,7 @@ static void setCallCallable(Operation *call, CallInterfaceCallable callee) {
 static ParseResult parseCall(OpAsmParser &parser, OperationState &result) {
   FlatSymbolRefAttr callee;
   SmallVector<OpAsmParser::UnresolvedOperand> inputs;
-  if (parser.parseAttribute(callee) || parser.parseLParen())
+  if (vorel::parseSymbolRef(parser, callee) || parser.parseLParen())
     return failure();
   result.addAttribute("callee", callee);
   SMLoc inputsLoc = parser.getCurrentLocation();
@@ -636,7 +636,7 @@ ParseResult FuncDPIImportOp::parse(OpAsmParser &parser,
     result.addAttribute(getLinkageNameAttrName(result.name), linkageName);
   }
   FlatSymbolRefAttr callee;
-  if (parser.parseAttribute(callee))
+  if (vorel::parseSymbolRef(parser, callee))
     return failure();
   result.addAttribute(getCalleeAttrName(result.name), callee);
 
@@ -680,7 +680,7 @@ ParseResult SVVerbatimSourceOp::parse(OpAsmParser &parser,
                                       OperationState &result) {
   (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
   StringAttr symName;
-  if (parser.parseSymbolName(symName, getSymNameAttrName(result.name),
+  if (vorel::parseSymbolName(parser, symName, getSymNameAttrName(result.name),
                              result.attributes))
     return failure();
   ArrayAttr parameters;
@@ -841,7 +841,7 @@ ParseResult SVVerbatimModuleOp::parse(OpAsmParser &parser,
   MLIRContext *context = parser.getContext();
   (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
   StringAttr symName;
-  if (parser.parseSymbolName(symName, getSymNameAttrName(result.name),
+  if (vorel::parseSymbolName(parser, symName, getSymNameAttrName(result.name),
                              result.attributes))
     return failure();
   ArrayAttr parameters;

@@ -102,7 +102,7 @@ static ParseResult parseModportStructs(OpAsmParser &parser, ArrayAttr &ports) {
     auto direction = dyn_cast_or_null<ModportDirectionAttr>(
         ModportDirectionAttr::parse(parser, Type()));
     FlatSymbolRefAttr signal;
-    if (!direction || parser.parseAttribute(signal))
+    if (!direction || vorel::parseSymbolRef(parser, signal))
       return failure();
     elements.push_back(ModportStructAttr::get(context, direction, signal));
     return success();
@@ -235,7 +235,7 @@ GetModportOp::getReferencedDecl(const hw::HWSymbolCache &cache) {
 static ParseResult parseIfaceTypeAndSignal(OpAsmParser &parser, Type &ifaceType,
                                            FlatSymbolRefAttr &signalName) {
   SymbolRefAttr reference;
-  if (parser.parseAttribute(reference) ||
+  if (vorel::parseSymbolRef(parser, reference) ||
       reference.getNestedReferences().size() != 1)
     return failure();
   MLIRContext *context = parser.getContext();

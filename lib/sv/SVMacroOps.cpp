@@ -148,7 +148,9 @@ static ParseResult parseMacroDefSymbols(OpAsmParser &parser,
                                         ArrayAttr &symbols) {
   if (failed(parser.parseOptionalLParen()))
     return success();
-  if (parser.parseAttribute(symbols, parser.getBuilder().getNoneType()))
+  SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseAttribute(symbols, parser.getBuilder().getNoneType()) ||
+      checkSymbolRefsInList(parser, loc, symbols))
     return failure();
   return parser.parseRParen();
 }

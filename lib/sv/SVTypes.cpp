@@ -3,6 +3,7 @@
 #include "sv/SVTypes.h"
 
 #include "hw/HWTypes.h"
+#include "support/SymbolNames.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
 #include "llvm/ADT/TypeSwitch.h"
@@ -15,6 +16,17 @@ using namespace vorel::sv;
 
 void SVDialect::registerTypes() {
   addTypes<UnpackedOpenArrayType, InterfaceType, ModportType>();
+}
+
+LogicalResult
+InterfaceType::verify(function_ref<InFlightDiagnostic()> emitError,
+                      FlatSymbolRefAttr interface) {
+  return verifySymbolReference(emitError, interface);
+}
+
+LogicalResult ModportType::verify(function_ref<InFlightDiagnostic()> emitError,
+                                  SymbolRefAttr modport) {
+  return verifySymbolReference(emitError, modport);
 }
 
 //===----------------------------------------------------------------------===//

@@ -1,6 +1,7 @@
 //===- HWAttributes.cpp - Attributes of the hardware dialect --------------===//
 
 #include "hw/HWAttributes.h"
+#include "support/SymbolNames.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -184,7 +185,7 @@ StringAttr InnerSymAttr::getSymIfExists(uint64_t fieldID) const {
 Attribute InnerRefAttr::parse(AsmParser &parser, Type) {
   SymbolRefAttr ref;
   SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseLess() || parser.parseAttribute(ref) ||
+  if (parser.parseLess() || vorel::parseSymbolRef(parser, ref) ||
       parser.parseGreater())
     return {};
   if (ref.getNestedReferences().size() != 1) {
@@ -192,6 +193,15 @@ Attribute InnerRefAttr::parse(AsmParser &parser, Type) {
     return {};
   }
   return get(ref.getRootReference(), ref.getLeafReference());
+}
+
+LogicalResult InnerRefAttr::verify(function_ref<InFlightDiagnostic()> emitError,
+                                   StringAttr module, StringAttr name) {
+  if (!module || !name)
+    return emitError() << "inner reference without a module or a name";
+  if (module.getValue().empty() || name.getValue().empty())
+    return emitError() << "symbol reference cannot have an empty name";
+  return success();
 }
 
 void InnerRefAttr::print(AsmPrinter &printer) const {

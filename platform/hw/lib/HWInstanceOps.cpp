@@ -36,7 +36,7 @@ static ParseResult parseNamePath(OpAsmParser &parser, ArrayAttr &namepath) {
   auto parseElement = [&]() -> ParseResult {
     SMLoc loc = parser.getCurrentLocation();
     SymbolRefAttr ref;
-    if (parser.parseAttribute(ref))
+    if (vorel::parseSymbolRef(parser, ref))
       return failure();
     if (ref.getNestedReferences().size() != 1)
       return parser.emitError(loc, "expected a reference of the form "

@@ -71,7 +71,7 @@ ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   ArrayAttr parameters;
   SmallVector<module_like_impl::PortParse> ports;
   TypeAttr moduleType;
-  if (parser.parseSymbolName(name, getSymNameAttrName(result.name),
+  if (vorel::parseSymbolName(parser, name, getSymNameAttrName(result.name),
                              result.attributes) ||
       vorel::parseOptionalParameterList(parser, parameters) ||
       module_like_impl::parseModuleSignature(parser, ports, moduleType))

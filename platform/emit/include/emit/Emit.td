@@ -9,6 +9,7 @@
 #define VOREL_Emit_TD
 
 include "mlir/IR/OpBase.td"
+include "support/SymbolNames.td"
 include "mlir/IR/RegionKindInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
 
@@ -35,7 +36,7 @@ def Emittable : OpInterface<"Emittable"> {
 //===----------------------------------------------------------------------===//
 
 class EmitOp<string mnemonic, list<Trait> traits = []>
-    : Op<EmitDialect, mnemonic, traits>;
+    : Op<EmitDialect, mnemonic, !listconcat(traits, [NonEmptySymbolNames])>;
 
 def FileOp : EmitOp<"file", [Symbol, NoRegionArguments]
                             # GraphRegionNoTerminator.traits> {
@@ -55,7 +56,7 @@ def FileOp : EmitOp<"file", [Symbol, NoRegionArguments]
   let regions = (region SizedRegion<1>:$body);
 
   let assemblyFormat = [{
-    $file_name `sym` $sym_name attr-dict-with-keyword custom<FileBody>($body)
+    $file_name `sym` custom<SymbolName>($sym_name) attr-dict-with-keyword custom<FileBody>($body)
   }];
 
   let builders = [

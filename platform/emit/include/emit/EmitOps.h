@@ -4,6 +4,7 @@
 #define VOREL_EMIT_EMITOPS_H
 
 #include "emit/EmitDialect.h"
+#include "support/SymbolNames.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

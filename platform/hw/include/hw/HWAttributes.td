@@ -72,6 +72,7 @@ def HW_InnerRefAttr : HWAttr<"InnerRef", "innerRef"> {
   let parameters = (ins "::mlir::StringAttr":$module,
                         "::mlir::StringAttr":$name);
   let hasCustomAssemblyFormat = 1;
+  let genVerifyDecl = 1;
   let builders = [
     AttrBuilderWithInferredContext<(ins "::mlir::StringAttr":$module,
                                         "::mlir::StringAttr":$name), [{

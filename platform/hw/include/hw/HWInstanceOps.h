@@ -7,6 +7,7 @@
 #include "hw/HWDialect.h"
 #include "hw/HWInterfaces.h"
 #include "hw/InnerSymbolTable.h"
+#include "support/SymbolNames.h"
 
 #include "mlir/Bytecode/BytecodeOpInterface.h"
 #include "mlir/IR/Builders.h"

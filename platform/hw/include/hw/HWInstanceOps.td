@@ -12,11 +12,12 @@ include "hw/HWDialect.td"
 include "hw/HWAttributes.td"
 include "hw/HWInterfaces.td"
 include "hw/InnerRefInterfaces.td"
+include "support/SymbolNames.td"
 include "mlir/IR/SymbolInterfaces.td"
 
 // Operations that describe the instance hierarchy.
 class HW_HierarchyOp<string mnemonic, list<Trait> traits = []>
-    : Op<HWDialect, mnemonic, traits>;
+    : Op<HWDialect, mnemonic, !listconcat(traits, [NonEmptySymbolNames])>;
 
 //===----------------------------------------------------------------------===//
 // InstanceOp
@@ -45,7 +46,8 @@ def HW_InstanceOp : HW_HierarchyOp<"instance", [
   let results = (outs Variadic<AnyType>:$results);
 
   let assemblyFormat = [{
-    $instanceName (`sym` $inner_sym^)? $moduleName `` `(` $inputs `)` `:`
+    $instanceName (`sym` $inner_sym^)? custom<SymbolRef>($moduleName) ``
+    `(` $inputs `)` `:`
     functional-type($inputs, results) attr-dict
   }];
 }
@@ -77,7 +79,7 @@ def HW_HierPathOp : HW_HierarchyOp<"hierpath", [Symbol,
 
   let arguments = (ins SymbolNameAttr:$sym_name, HW_NamePathAttr:$namepath);
 
-  let assemblyFormat = "$sym_name custom<NamePath>($namepath) attr-dict";
+  let assemblyFormat = "custom<SymbolName>($sym_name) custom<NamePath>($namepath) attr-dict";
 }
 
 #endif // VOREL_HW_HWINSTANCEOPS_TD

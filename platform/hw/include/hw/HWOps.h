@@ -10,6 +10,7 @@
 #include "hw/InnerSymbolTable.h"
 #include "support/InstanceGraphInterface.h"
 #include "support/Placement.h"
+#include "support/SymbolNames.h"
 
 #include "mlir/Bytecode/BytecodeOpInterface.h"
 #include "mlir/IR/Builders.h"

@@ -16,6 +16,7 @@ include "hw/HWTypes.td"
 include "hw/InnerRefInterfaces.td"
 include "support/InstanceGraphInterface.td"
 include "support/Placement.td"
+include "support/SymbolNames.td"
 include "mlir/IR/OpAsmInterface.td"
 include "mlir/IR/RegionKindInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
@@ -24,7 +25,7 @@ include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
 class HWOp<string mnemonic, list<Trait> traits = []>
-    : Op<HWDialect, mnemonic, traits>;
+    : Op<HWDialect, mnemonic, !listconcat(traits, [NonEmptySymbolNames])>;
 
 def HW_ArrayLike
     : Type<CPred<"::vorel::hw::type_isa<::vorel::hw::ArrayType>($_self)">,

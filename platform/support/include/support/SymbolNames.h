@@ -1,0 +1,70 @@
+//===- SymbolNames.h - Symbols that can be read back ------------*- C++ -*-===//
+//
+// MLIR accepts `@""` as a symbol name but prints an empty name as a marker
+// that no parser reads, so IR holding one verifies yet cannot be read back
+// from text or bytecode. Our operations, attributes and types refuse empty
+// symbol names: the parsers where the name is written, the verifiers for
+// the generic form and the C++ builders.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VOREL_SUPPORT_SYMBOLNAMES_H
+#define VOREL_SUPPORT_SYMBOLNAMES_H
+
+#include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/OpDefinition.h"
+#include "mlir/IR/OpImplementation.h"
+
+namespace vorel {
+
+/// True when the root or a nested reference of `ref` has an empty name.
+bool hasEmptySymbolName(mlir::SymbolRefAttr ref);
+
+/// Fails with "symbol reference cannot have an empty name" when `ref` has
+/// an empty name; for the checks of attributes and types.
+mlir::LogicalResult
+verifySymbolReference(llvm::function_ref<mlir::InFlightDiagnostic()> emitError,
+                      mlir::SymbolRefAttr ref);
+
+/// Reads a symbol name `@name` and refuses an empty one where it is
+/// written. The second form also records it as attribute `attrName`.
+mlir::ParseResult parseSymbolName(mlir::AsmParser &parser,
+                                  mlir::StringAttr &name);
+mlir::ParseResult parseSymbolName(mlir::AsmParser &parser,
+                                  mlir::StringAttr &name,
+                                  llvm::StringRef attrName,
+                                  mlir::NamedAttrList &attrs);
+void printSymbolName(mlir::OpAsmPrinter &printer, mlir::Operation *,
+                     mlir::StringAttr name);
+
+/// Reads a symbol reference, flat or nested as `RefT` asks, and refuses
+/// one with an empty name where it is written.
+mlir::ParseResult parseSymbolRef(mlir::AsmParser &parser,
+                                 mlir::SymbolRefAttr &ref);
+mlir::ParseResult parseSymbolRef(mlir::AsmParser &parser,
+                                 mlir::FlatSymbolRefAttr &ref);
+void printSymbolRef(mlir::OpAsmPrinter &printer, mlir::Operation *,
+                    mlir::SymbolRefAttr ref);
+
+/// Refuses, where `loc` points, a list of which an element is a symbol
+/// reference with an empty name.
+mlir::ParseResult checkSymbolRefsInList(mlir::AsmParser &parser,
+                                        llvm::SMLoc loc, mlir::ArrayAttr list);
+
+/// Fails when the symbol that `op` defines has an empty name, or when one
+/// of its inherent attributes is, or directly lists, a symbol reference
+/// with an empty name.
+mlir::LogicalResult verifyNonEmptySymbolNames(mlir::Operation *op);
+
+template <typename ConcreteType>
+class NonEmptySymbolNames
+    : public mlir::OpTrait::TraitBase<ConcreteType, NonEmptySymbolNames> {
+public:
+  static mlir::LogicalResult verifyTrait(mlir::Operation *op) {
+    return verifyNonEmptySymbolNames(op);
+  }
+};
+
+} // namespace vorel
+
+#endif // VOREL_SUPPORT_SYMBOLNAMES_H
