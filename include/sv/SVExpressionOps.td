@@ -197,7 +197,8 @@ def IndexedPartSelectOp
                        I32Attr:$width, UnitAttr:$decrement);
   let results = (outs PartSelectResultType:$result);
   let assemblyFormat = [{
-    $input `[` $base (`decrement` $decrement^)? `:` $width `]` attr-dict `:`
+    $input `[` $base (`decrement` $decrement^)? `:`
+    custom<PartSelectWidth>($width) `]` attr-dict `:`
     type($input) `,` type($base)
   }];
   // The builders are the usual ones, written out so that those that infer

@@ -190,7 +190,8 @@ def IndexedPartSelectInOutOp
                        I32Attr:$width, UnitAttr:$decrement);
   let results = (outs InOutType:$result);
   let assemblyFormat = [{
-    $input `[` $base (`decrement` $decrement^)? `:` $width `]` attr-dict `:`
+    $input `[` $base (`decrement` $decrement^)? `:`
+    custom<PartSelectWidth>($width) `]` attr-dict `:`
     type($input) `,` type($base)
   }];
   let hasVerifier = 1;

@@ -8,6 +8,8 @@
 
 #include "sv/SVOps.h"
 
+#include "SVParseUtils.h"
+
 using namespace mlir;
 using namespace vorel;
 using namespace vorel::sv;

@@ -3,6 +3,7 @@
 #include "sv/SVOps.h"
 
 #include "SVParseUtils.h"
+#include "support/NonNegativeInteger.h"
 
 using namespace mlir;
 using namespace vorel::sv;
@@ -73,6 +74,34 @@ ParseResult vorel::sv::parseCheckedOptionalAttrDict(OpAsmParser &parser,
   if (parser.parseOptionalAttrDict(result.attributes))
     return failure();
   return checkParsedInherentAttrs(parser, result, dictLoc, result.attributes);
+}
+
+//===----------------------------------------------------------------------===//
+// Part-select widths
+//===----------------------------------------------------------------------===//
+
+ParseResult vorel::sv::parsePartSelectWidth(OpAsmParser &parser,
+                                            IntegerAttr &width) {
+  Type i32 = parser.getBuilder().getI32Type();
+  uint32_t value;
+  OptionalParseResult parsed =
+      vorel::parseOptionalNonNegativeInteger(parser, value, "part-select width");
+  // Anything but a number, an attribute alias say, is read as the attribute
+  // it is, for the verifier to judge.
+  if (!parsed.has_value())
+    return parser.parseCustomAttributeWithFallback(width, i32);
+  if (failed(*parsed))
+    return failure();
+  width = IntegerAttr::get(i32, APInt(32, value));
+  return success();
+}
+
+void vorel::sv::printPartSelectWidth(OpAsmPrinter &printer, Operation *,
+                                     IntegerAttr width) {
+  // A width emptied through the inherent-attribute setter leaves nothing to
+  // write; the operation fails verification then.
+  if (width)
+    width.getValue().print(printer.getStream(), /*isSigned=*/false);
 }
 
 //===----------------------------------------------------------------------===//

@@ -35,6 +35,15 @@ mlir::InFlightDiagnostic emitOpParseError(mlir::OpAsmParser &parser,
                                           mlir::OperationState &result,
                                           llvm::SMLoc loc);
 
+/// The custom directive `PartSelectWidth` of the indexed part selects. The
+/// width is read as a non-negative number and written unsigned, as the
+/// operations use it: the signless 32-bit attribute would print widths from
+/// 2^31 on as negative numbers.
+mlir::ParseResult parsePartSelectWidth(mlir::OpAsmParser &parser,
+                                       mlir::IntegerAttr &width);
+void printPartSelectWidth(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                          mlir::IntegerAttr width);
+
 } // namespace vorel::sv
 
 #endif // VOREL_LIB_SV_SVPARSEUTILS_H

@@ -658,8 +658,8 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
           return failure();
         label = CaseExprPatternAttr::get(ctx);
       } else if (enumType) {
-        StringRef field;
-        if (parser.parseKeyword(&field))
+        std::string field;
+        if (parser.parseKeywordOrString(&field))
           return failure();
         if (!enumType.contains(field))
           return parser.emitError(loc, "case value '")
@@ -709,7 +709,9 @@ void CaseOp::print(OpAsmPrinter &p) {
       for (size_t i = bits->getWidth(); i > 0; --i)
         p << getLetter(getEncodedBit(value, i - 1));
     } else if (auto *field = dyn_cast<CaseEnumPattern>(&pattern)) {
-      p << "case " << field->getFieldValue();
+      // A field name need not be an identifier: `case "a b":`.
+      p << "case ";
+      p.printKeywordOrString(field->getFieldValue());
     } else if (isa<CaseExprPattern>(pattern)) {
       p << "case ";
       if (nextValue < caseValues.size())

@@ -8,6 +8,7 @@
 
 #include "sv/SVOps.h"
 
+#include "SVParseUtils.h"
 #include "mlir/IR/Diagnostics.h"
 
 using namespace mlir;

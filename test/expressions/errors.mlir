@@ -178,7 +178,7 @@ func.func @f(%a: i16, %i: i4) {
 // No integer type is that wide: inference fails while parsing.
 func.func @f(%a: i16, %i: i4) {
   // expected-error @+1 {{part select width 4294967295 exceeds the largest integer width 16777215}}
-  %0 = sv.indexed_part_select %a[%i : -1] : i16, i4
+  %0 = sv.indexed_part_select %a[%i : 4294967295] : i16, i4
   return
 }
 

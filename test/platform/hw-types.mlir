@@ -11,6 +11,11 @@
 "test.type"() {t = !hw.array<2x!hw.uarray<3xi1>>} : () -> ()
 // CHECK: "test.type"() {t = !hw.uarray<4xi8>}
 "test.type"() {t = !hw.uarray<4xi8>} : () -> ()
+// Zero elements is a count like any other; `-0` is zero too.
+// CHECK: "test.type"() {t = !hw.array<0xi8>}
+"test.type"() {t = !hw.array<0xi8>} : () -> ()
+// CHECK: "test.type"() {t = !hw.uarray<0xi8>}
+"test.type"() {t = !hw.uarray<-0xi8>} : () -> ()
 // CHECK: "test.type"() {t = !hw.struct<a: i1, b: i8>}
 "test.type"() {t = !hw.struct<a: i1, b: i8>} : () -> ()
 // CHECK: "test.type"() {t = !hw.struct<"a b": i1>}
@@ -31,6 +36,14 @@
 "test.type"() {t = !hw.int<8 : i32>} : () -> ()
 // CHECK: "test.type"() {t = !hw.int<#hw.param.ref<"W"> : i32>}
 "test.type"() {t = !hw.int<#hw.param.ref<"W"> : i32>} : () -> ()
+// Widths that are not negative: zero, a signless i1 (`true` is 1) and an
+// unsigned integer with its top bit set.
+// CHECK: "test.type"() {t = !hw.int<0>}
+"test.type"() {t = !hw.int<0>} : () -> ()
+// CHECK: "test.type"() {t = !hw.int<true>}
+"test.type"() {t = !hw.int<true>} : () -> ()
+// CHECK: "test.type"() {t = !hw.int<200 : ui8>}
+"test.type"() {t = !hw.int<200 : ui8>} : () -> ()
 // CHECK: "test.type"() {t = !hw.modty<in a : i1, out b : i8, inout c : i4>}
 "test.type"() {t = !hw.modty<in a : i1, out b : i8, inout c : i4>} : () -> ()
 // CHECK: "test.type"() {t = !hw.modty<in "a b" : i1>}

@@ -42,6 +42,11 @@ hw.module @accesses(in %i : i2, in %b : i4) {
   // CHECK: %{{.*}} = sv.indexed_part_select_inout %arr[%i : 2] : !hw.inout<!hw.array<4xi8>>, i2
   %p2 = sv.indexed_part_select_inout %arr[%i : 2] : !hw.inout<!hw.array<4xi8>>, i2
   "test.use"(%p2) : (!hw.inout<!hw.array<2xi8>>) -> ()
+  // Widths are unsigned 32-bit numbers, printed so from 2^31 on as well.
+  %huge = sv.wire : !hw.inout<!hw.array<4294967295xi1>>
+  // CHECK: %{{.*}} = sv.indexed_part_select_inout %huge[%b : 4294967295] : !hw.inout<!hw.array<4294967295xi1>>, i4
+  %p3 = sv.indexed_part_select_inout %huge[%b : 4294967295] : !hw.inout<!hw.array<4294967295xi1>>, i4
+  "test.use"(%p3) : (!hw.inout<!hw.array<4294967295xi1>>) -> ()
 
   // Fields keep their type exactly, aliases included; the struct itself may
   // be an alias.

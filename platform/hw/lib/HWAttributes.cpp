@@ -1,6 +1,7 @@
 //===- HWAttributes.cpp - Attributes of the hardware dialect --------------===//
 
 #include "hw/HWAttributes.h"
+#include "support/NonNegativeInteger.h"
 #include "support/SymbolNames.h"
 
 #include "mlir/IR/Builders.h"
@@ -61,7 +62,8 @@ Attribute InnerSymPropertiesAttr::parse(AsmParser &parser, Type) {
     return {};
   nameLoc = parser.getCurrentLocation();
   if (parser.parseSymbolName(name) || parser.parseComma() ||
-      parser.parseInteger(fieldID) || parser.parseComma())
+      vorel::parseNonNegativeInteger(parser, fieldID, "field ID") ||
+      parser.parseComma())
     return {};
   visibilityLoc = parser.getCurrentLocation();
   if (parser.parseKeyword(&visibility) || parser.parseGreater())

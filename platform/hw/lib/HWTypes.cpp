@@ -1,6 +1,7 @@
 //===- HWTypes.cpp - Types of the hardware dialect ------------------------===//
 
 #include "hw/HWTypes.h"
+#include "support/NonNegativeInteger.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -142,7 +143,9 @@ void HWDialect::registerTypes() {
 /// Parses `<4xi8>`.
 static ParseResult parseArrayBody(AsmParser &parser, uint64_t &numElements,
                                   Type &elementType) {
-  return failure(parser.parseLess() || parser.parseInteger(numElements) ||
+  return failure(parser.parseLess() ||
+                 vorel::parseNonNegativeInteger(parser, numElements,
+                                                "element count") ||
                  parser.parseXInDimensionList() ||
                  parser.parseType(elementType) || parser.parseGreater());
 }
@@ -306,13 +309,25 @@ unsigned EnumType::getBitWidth() const {
 // IntType
 //===----------------------------------------------------------------------===//
 
+/// True when the constant `value` stands for a number below zero. A signless
+/// i1 is written `true` or `false`, so its set bit means 1, not -1; unsigned
+/// integers are never negative.
+static bool isNegativeConstant(IntegerAttr value) {
+  auto type = llvm::dyn_cast<IntegerType>(value.getType());
+  if (!type || type.isUnsigned() || (type.isSignless() && type.getWidth() == 1))
+    return false;
+  return value.getValue().isNegative();
+}
+
 /// Parses `<8>` or `<#hw.param.ref<"W"> : i32>`.
 Type IntType::parse(AsmParser &parser) {
   TypedAttr width;
-  if (parser.parseLess() || parser.parseAttribute(width) ||
-      parser.parseGreater())
+  if (parser.parseLess())
     return {};
-  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
+  SMLoc widthLoc = parser.getCurrentLocation();
+  if (parser.parseAttribute(width) || parser.parseGreater())
+    return {};
+  return getChecked([&] { return parser.emitError(widthLoc); },
                     parser.getContext(), width);
 }
 
@@ -321,6 +336,9 @@ LogicalResult IntType::verify(function_ref<InFlightDiagnostic()> emitError,
   if (!width || !llvm::isa<IntegerType>(width.getType()))
     return emitError() << "the width of !hw.int must be an integer-typed "
                           "attribute";
+  auto constant = llvm::dyn_cast<IntegerAttr>(width);
+  if (constant && isNegativeConstant(constant))
+    return emitError() << "the width of !hw.int must be non-negative";
   return success();
 }
 
