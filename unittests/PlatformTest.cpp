@@ -60,6 +60,8 @@ TEST_F(PlatformTest, BitWidths) {
       {"i8", 8},
       {"i0", 0},
       {"!hw.int<5>", 5},
+      {"!hw.int<200 : ui8>", 200},
+      {"!hw.int<true>", 1},
       {"!hw.int<#hw.param.ref<\"W\"> : i32>", -1},
       {"!hw.array<4xi8>", 32},
       {"!hw.uarray<3x!hw.array<2xi2>>", 12},

@@ -245,24 +245,25 @@ LogicalResult IndexedPartSelectInOutOp::refineReturnTypes(
 
 /// The width that a part select may cut from an inout: the bits of an
 /// integer or the elements of a packed array (aliases of arrays seen through).
-static std::optional<uint32_t> getPartSelectableWidth(Type inOutType) {
+/// The bit width or element count; an array may hold more than 2^32
+/// elements, which a 32-bit width must not be mistaken for.
+static std::optional<uint64_t> getPartSelectableWidth(Type inOutType) {
   Type element = getInOutElementType(inOutType);
   if (!element)
     return std::nullopt;
   if (auto integer = dyn_cast<IntegerType>(element))
     return integer.getWidth();
   if (hw::type_isa<hw::ArrayType>(element))
-    return static_cast<uint32_t>(
-        hw::type_cast<hw::ArrayType>(element).getNumElements());
+    return hw::type_cast<hw::ArrayType>(element).getNumElements();
   return std::nullopt;
 }
 
 LogicalResult IndexedPartSelectInOutOp::verify() {
-  std::optional<uint32_t> inputWidth =
+  std::optional<uint64_t> inputWidth =
       getPartSelectableWidth(getInput().getType());
   if (!inputWidth)
     return emitError("input element type must be Integer or Array");
-  std::optional<uint32_t> resultWidth = getPartSelectableWidth(getType());
+  std::optional<uint64_t> resultWidth = getPartSelectableWidth(getType());
   if (!resultWidth)
     return emitError("result element type must be Integer or Array");
   if (getWidth() > *inputWidth)

@@ -80,6 +80,14 @@
 
 // -----
 
+// An element count beyond 32 bits is not cut down to the width.
+%a = "test.value"() : () -> !hw.inout<!hw.array<4294967297xi1>>
+%b = "test.value"() : () -> i33
+// expected-error @+1 {{result width must be equal to slice width}}
+%p = "sv.indexed_part_select_inout"(%a, %b) <{width = 1 : i32}> : (!hw.inout<!hw.array<4294967297xi1>>, i33) -> !hw.inout<!hw.array<4294967297xi1>>
+
+// -----
+
 %a = "test.value"() : () -> !hw.inout<!hw.uarray<4xi8>>
 %b = "test.value"() : () -> i2
 // expected-error @+1 {{input element type must be Integer or Array}}

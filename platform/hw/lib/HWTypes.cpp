@@ -604,7 +604,7 @@ int64_t vorel::hw::getBitWidth(Type type) {
       .Case([](IntegerType intType) { return intType.getWidth(); })
       .Case([](IntType intType) -> int64_t {
         auto width = llvm::dyn_cast<IntegerAttr>(intType.getWidth());
-        if (!width || width.getValue().isNegative() ||
+        if (!width || isNegativeConstant(width) ||
             width.getValue().getActiveBits() > 63)
           return -1;
         return width.getValue().getZExtValue();
