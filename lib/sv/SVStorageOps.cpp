@@ -245,8 +245,7 @@ LogicalResult IndexedPartSelectInOutOp::refineReturnTypes(
 
 /// The width that a part select may cut from an inout: the bits of an
 /// integer or the elements of a packed array (aliases of arrays seen through).
-/// The bit width or element count; an array may hold more than 2^32
-/// elements, which a 32-bit width must not be mistaken for.
+/// An array may hold 2^32 elements or more: the count is not cut to 32 bits.
 static std::optional<uint64_t> getPartSelectableWidth(Type inOutType) {
   Type element = getInOutElementType(inOutType);
   if (!element)

@@ -75,13 +75,17 @@ void vorel::printSymbolRef(OpAsmPrinter &printer, Operation *,
   printer.printAttributeWithoutType(ref);
 }
 
+/// True when an element of `list` is a reference with an empty name.
+static bool listsEmptySymbolName(ArrayAttr list) {
+  return llvm::any_of(list, [](Attribute element) {
+    return vorel::hasEmptySymbolName(llvm::dyn_cast<SymbolRefAttr>(element));
+  });
+}
+
 ParseResult vorel::checkSymbolRefsInList(AsmParser &parser, SMLoc loc,
                                          ArrayAttr list) {
-  if (!list)
-    return success();
-  for (Attribute element : list)
-    if (hasEmptySymbolName(llvm::dyn_cast<SymbolRefAttr>(element)))
-      return parser.emitError(loc, kEmptyReference);
+  if (list && listsEmptySymbolName(list))
+    return parser.emitError(loc, kEmptyReference);
   return success();
 }
 
@@ -91,9 +95,7 @@ static bool holdsEmptySymbolName(Attribute attr) {
   if (auto ref = llvm::dyn_cast<SymbolRefAttr>(attr))
     return vorel::hasEmptySymbolName(ref);
   if (auto list = llvm::dyn_cast<ArrayAttr>(attr))
-    return llvm::any_of(list, [](Attribute element) {
-      return vorel::hasEmptySymbolName(llvm::dyn_cast<SymbolRefAttr>(element));
-    });
+    return listsEmptySymbolName(list);
   return false;
 }
 

@@ -37,8 +37,8 @@ mlir::ParseResult parseSymbolName(mlir::AsmParser &parser,
 void printSymbolName(mlir::OpAsmPrinter &printer, mlir::Operation *,
                      mlir::StringAttr name);
 
-/// Reads a symbol reference, flat or nested as `RefT` asks, and refuses
-/// one with an empty name where it is written.
+/// Reads a symbol reference, nested or flat as the overload asks, and
+/// refuses one with an empty name where it is written.
 mlir::ParseResult parseSymbolRef(mlir::AsmParser &parser,
                                  mlir::SymbolRefAttr &ref);
 mlir::ParseResult parseSymbolRef(mlir::AsmParser &parser,
