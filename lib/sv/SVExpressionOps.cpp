@@ -306,10 +306,10 @@ LogicalResult IndexedPartSelectOp::verify() {
   uint32_t sliceWidth = readSliceWidth(getWidthAttr());
   // Widths the types do not fix (a parametric `!hw.int`) are not compared.
   int64_t inputWidth = hw::getBitWidth(getInput().getType());
-  if (inputWidth >= 0 && static_cast<uint32_t>(inputWidth) < sliceWidth)
+  if (inputWidth >= 0 && static_cast<uint64_t>(inputWidth) < sliceWidth)
     return emitError("slice width should not be greater than input width");
   int64_t resultWidth = hw::getBitWidth(getResult().getType());
-  if (resultWidth >= 0 && static_cast<uint32_t>(resultWidth) != sliceWidth)
+  if (resultWidth >= 0 && static_cast<uint64_t>(resultWidth) != sliceWidth)
     return emitError("result width must be equal to slice width");
   return success();
 }

@@ -92,6 +92,16 @@ func.func @part_selects(%a: i16, %i: i4, %b1: i1, %b64: i64) {
   return
 }
 
+// Inputs wider than 2^32 bits are compared in full.
+// CHECK-LABEL: hw.module @wide_part_selects
+hw.module @wide_part_selects(in %a : !hw.int<4294967296>, in %b : !hw.int<4294967300>, in %c : i4) {
+  // CHECK-NEXT: sv.indexed_part_select %a[%c : 1] : !hw.int<4294967296>, i4
+  %0 = sv.indexed_part_select %a[%c : 1] : !hw.int<4294967296>, i4
+  // CHECK-NEXT: sv.indexed_part_select %b[%c : 8] : !hw.int<4294967300>, i4
+  %1 = sv.indexed_part_select %b[%c : 8] : !hw.int<4294967300>, i4
+  hw.output
+}
+
 // CHECK-LABEL: func.func @unpacked_arrays
 func.func @unpacked_arrays(%a: i8, %b: i8) {
   // CHECK-NEXT: %[[U:.*]] = sv.unpacked_array_create %arg0, %arg1 : (i8, i8) -> !hw.uarray<2xi8>
