@@ -46,6 +46,36 @@ TEST_F(EmptySymbolNamesTest, OperationsFromBuilders) {
                                 "'symbols' cannot have an empty name");
 }
 
+// The builders put an empty reference at any depth of an attribute, which
+// the verifier finds wherever it is.
+TEST_F(EmptySymbolNamesTest, ReferencesAtAnyDepthFromBuilders) {
+  OwningOpRef<ModuleOp> top = ModuleOp::create(loc);
+  builder.setInsertionPointToEnd(top->getBody());
+  auto empty = FlatSymbolRefAttr::get(&context, "");
+  auto nested = SymbolRefAttr::get(&context, "A", {empty});
+
+  auto wire = WireOp::create(builder, loc, builder.getI1Type(), "w");
+  wire->setAttr("note", builder.getArrayAttr({builder.getArrayAttr({nested})}));
+  EXPECT_EQ(verifyMessage(wire),
+            "'sv.wire' op symbol reference in 'note' cannot have an empty name");
+  wire->erase();
+
+  // Inside a type, inside an attribute: the memory space of a memref.
+  auto memorySpace = builder.getDictionaryAttr(builder.getNamedAttr("a", empty));
+  auto memref = MemRefType::get({1}, builder.getI1Type(),
+                                MemRefLayoutAttrInterface(), memorySpace);
+  wire = WireOp::create(builder, loc, builder.getI1Type(), "w");
+  wire->setAttr("note", TypeAttr::get(memref));
+  EXPECT_EQ(verifyMessage(wire),
+            "'sv.wire' op symbol reference in 'note' cannot have an empty name");
+}
+
+// Operations that are not ours keep MLIR's rules.
+TEST_F(EmptySymbolNamesTest, OtherDialectsMayHoldEmptyNames) {
+  EXPECT_TRUE(parse("func.func private @\"\"()\n"
+                    "func.func @f() attributes {k = [@\"\"]} { return }"));
+}
+
 TEST_F(EmptySymbolNamesTest, CheckedAttributesAndTypes) {
   LastDiagnostic last(context);
   auto emitError = [&] { return mlir::emitError(loc); };
@@ -71,6 +101,12 @@ TEST_F(EmptySymbolNamesTest, CheckedAttributesAndTypes) {
                                             builder.getStringAttr(""),
                                             builder.getStringAttr("x")));
   EXPECT_EQ(last.message, message);
+  last.message.clear();
+  EXPECT_FALSE(hw::ParamDeclAttr::getChecked(
+      emitError, &context, builder.getStringAttr("p"), Type(builder.getI1Type()),
+      Attribute(builder.getDictionaryAttr(builder.getNamedAttr("a", empty)))));
+  EXPECT_EQ(last.message, "symbol reference in the value of parameter \"p\" "
+                          "cannot have an empty name");
 
   // Names that are not empty still make attributes and types.
   auto named = FlatSymbolRefAttr::get(&context, "A");

@@ -199,6 +199,63 @@ hw.module @M(in %i : !sv.modport<@I::@"">) { hw.output }
 
 // -----
 
+// At any depth: inside lists, dictionaries, parameter declarations and
+// per-port attributes, and in discardable attributes.
+
+// expected-error @+1 {{custom op 'hw.module' symbol reference in the value of parameter "p" cannot have an empty name}}
+hw.module @M<p: i1 = @"">() { hw.output }
+
+// -----
+
+// expected-error @+1 {{custom op 'sv.verbatim.source' symbol reference in the value of parameter "p" cannot have an empty name}}
+sv.verbatim.source @S <p: none = @A::@""> attributes {content = "x", output_file = #hw.output_file<"x.sv">, verilogName = "s"}
+
+// -----
+
+// expected-error @+1 {{custom op 'sv.verbatim.module' symbol reference in the value of parameter "q" cannot have an empty name}}
+sv.verbatim.module @V<q: none = [@""]>() attributes {source = @S}
+
+// -----
+
+// expected-error @+1 {{symbol reference in the value of parameter "q" cannot have an empty name}}
+"test.op"() {a = #hw.param.decl<"q": none = @"">} : () -> ()
+
+// -----
+
+hw.module @M() {
+  // expected-error @+1 {{'sv.localparam' op symbol reference in 'value' cannot have an empty name}}
+  sv.localparam {value = [[@""]]} : i1
+  hw.output
+}
+
+// -----
+
+hw.module @M() {
+  // expected-error @+1 {{'sv.localparam' op symbol reference in 'value' cannot have an empty name}}
+  sv.localparam {value = {a = @""}} : i1
+  hw.output
+}
+
+// -----
+
+// expected-error @+1 {{'hw.module' op symbol reference in 'per_port_attrs' cannot have an empty name}}
+hw.module @M(in %a : i1 {k = @""}) { hw.output }
+
+// -----
+
+// expected-error @+1 {{'sv.func' op symbol reference in 'per_argument_attrs' cannot have an empty name}}
+sv.func private @f(in %a : i1, out x : i1 {k = {r = @""}})
+
+// -----
+
+hw.module @M() {
+  // expected-error @+1 {{'sv.wire' op symbol reference in 'note' cannot have an empty name}}
+  %w = sv.wire {note = [@A::@""]} : !hw.inout<i1>
+  hw.output
+}
+
+// -----
+
 // A quoted name that is not empty is an ordinary name.
 sv.macro.decl @"a b"
 hw.module @"M 1"() {
@@ -208,3 +265,17 @@ hw.module @"M 1"() {
   hw.output
 }
 hw.hierpath @"p q" [@"M 1"::@"w 1"]
+
+// -----
+
+// The same names, not empty, at depth.
+sv.verbatim.source @S <p: none = @A::@b> attributes {content = "x", output_file = #hw.output_file<"x.sv">, verilogName = "s"}
+sv.verbatim.module @V<q: none = [@A]>() attributes {source = @S}
+hw.module @M<p: i1 = @A::@b>(in %a : i1 {k = @A}) {
+  sv.localparam {value = [[@A]]} : i1
+  sv.localparam {value = {a = @A::@b}} : i1
+  %w = sv.wire {note = [@A::@b]} : !hw.inout<i1>
+  hw.output
+}
+sv.func private @f(in %a : i1, out x : i1 {k = {r = @A}})
+"test.op"() {a = #hw.param.decl<"q": none = @A>} : () -> ()

@@ -256,6 +256,7 @@ LogicalResult EnumFieldAttr::verify(function_ref<InFlightDiagnostic()> emitError
 
 /// Parses `<"N": i32 = 4>`.
 Attribute ParamDeclAttr::parse(AsmParser &parser, Type) {
+  SMLoc loc = parser.getCurrentLocation();
   std::string name;
   Type type;
   Attribute value;
@@ -267,8 +268,17 @@ Attribute ParamDeclAttr::parse(AsmParser &parser, Type) {
     return {};
   if (parser.parseGreater())
     return {};
-  return get(parser.getContext(), StringAttr::get(parser.getContext(), name),
-             type, value);
+  return getChecked([&] { return parser.emitError(loc); }, parser.getContext(),
+                    StringAttr::get(parser.getContext(), name), type, value);
+}
+
+LogicalResult
+ParamDeclAttr::verify(function_ref<InFlightDiagnostic()> emitError,
+                      StringAttr name, Type, Attribute value) {
+  if (vorel::holdsEmptySymbolName(value))
+    return emitError() << "symbol reference in the value of parameter "
+                       << name << " cannot have an empty name";
+  return success();
 }
 
 void ParamDeclAttr::print(AsmPrinter &printer) const {

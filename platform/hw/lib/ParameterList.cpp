@@ -10,6 +10,7 @@ ParseResult vorel::parseOptionalParameterList(OpAsmParser &parser,
                                               ArrayAttr &parameters) {
   SmallVector<Attribute> decls;
   auto parseParameter = [&]() -> ParseResult {
+    SMLoc loc = parser.getCurrentLocation();
     std::string name;
     Type type;
     Attribute value;
@@ -18,8 +19,12 @@ ParseResult vorel::parseOptionalParameterList(OpAsmParser &parser,
     if (succeeded(parser.parseOptionalEqual()) &&
         parser.parseAttribute(value, type))
       return failure();
-    decls.push_back(ParamDeclAttr::get(
-        StringAttr::get(parser.getContext(), name), type, value));
+    auto decl = ParamDeclAttr::getChecked(
+        [&] { return parser.emitError(loc); }, parser.getContext(),
+        StringAttr::get(parser.getContext(), name), type, value);
+    if (!decl)
+      return failure();
+    decls.push_back(decl);
     return success();
   };
   if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::OptionalLessGreater,

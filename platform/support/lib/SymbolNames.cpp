@@ -3,6 +3,7 @@
 #include "support/SymbolNames.h"
 
 #include "mlir/IR/SymbolTable.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 using namespace mlir;
 
@@ -75,28 +76,45 @@ void vorel::printSymbolRef(OpAsmPrinter &printer, Operation *,
   printer.printAttributeWithoutType(ref);
 }
 
-/// True when an element of `list` is a reference with an empty name.
-static bool listsEmptySymbolName(ArrayAttr list) {
-  return llvm::any_of(list, [](Attribute element) {
-    return vorel::hasEmptySymbolName(llvm::dyn_cast<SymbolRefAttr>(element));
-  });
+bool vorel::holdsEmptySymbolName(Attribute root) {
+  // Attributes are uniqued, so one can be reached along many paths: the
+  // first visit of each is enough, and keeps shared sub-attributes from
+  // costing once per path. A worklist rather than recursion keeps deeply
+  // nested arrays off the stack.
+  llvm::SmallPtrSet<const void *, 16> seen;
+  SmallVector<Attribute, 16> attrs;
+  SmallVector<Type, 16> types;
+  auto pushAttr = [&](Attribute attr) {
+    if (seen.insert(attr.getAsOpaquePointer()).second)
+      attrs.push_back(attr);
+  };
+  auto pushType = [&](Type type) {
+    if (seen.insert(type.getAsOpaquePointer()).second)
+      types.push_back(type);
+  };
+  if (root)
+    pushAttr(root);
+  while (!attrs.empty() || !types.empty()) {
+    if (types.empty()) {
+      Attribute attr = attrs.pop_back_val();
+      if (auto ref = llvm::dyn_cast<SymbolRefAttr>(attr)) {
+        if (hasEmptySymbolName(ref))
+          return true;
+        continue;
+      }
+      attr.walkImmediateSubElements(pushAttr, pushType);
+    } else {
+      types.pop_back_val().walkImmediateSubElements(pushAttr, pushType);
+    }
+  }
+  return false;
 }
 
 ParseResult vorel::checkSymbolRefsInList(AsmParser &parser, SMLoc loc,
                                          ArrayAttr list) {
-  if (list && listsEmptySymbolName(list))
+  if (holdsEmptySymbolName(list))
     return parser.emitError(loc, kEmptyReference);
   return success();
-}
-
-/// True when `attr` is, or directly lists, a reference with an empty name.
-/// Our own attributes and types check the references they hold themselves.
-static bool holdsEmptySymbolName(Attribute attr) {
-  if (auto ref = llvm::dyn_cast<SymbolRefAttr>(attr))
-    return vorel::hasEmptySymbolName(ref);
-  if (auto list = llvm::dyn_cast<ArrayAttr>(attr))
-    return listsEmptySymbolName(list);
-  return false;
 }
 
 /// Reports `message` on `op` as emitOpError does, but without the note that
@@ -107,22 +125,34 @@ static LogicalResult emitWithoutOperation(Operation *op, const Twine &message) {
          << "'" << op->getName().getStringRef() << "' op " << message;
 }
 
-LogicalResult vorel::verifyNonEmptySymbolNames(Operation *op) {
+std::optional<vorel::EmptySymbolName>
+vorel::findEmptySymbolName(Operation *op) {
   if (llvm::isa<SymbolOpInterface>(op)) {
     auto name =
         op->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
     if (name && name.getValue().empty())
-      return emitWithoutOperation(op, kEmptyDefinition);
+      return EmptySymbolName{};
   }
-  std::optional<RegisteredOperationName> info = op->getRegisteredInfo();
-  if (!info)
+  if (std::optional<RegisteredOperationName> info = op->getRegisteredInfo()) {
+    for (StringAttr attrName : info->getAttributeNames()) {
+      std::optional<Attribute> attr = op->getInherentAttr(attrName.getValue());
+      if (attr && holdsEmptySymbolName(*attr))
+        return EmptySymbolName{attrName};
+    }
+  }
+  for (NamedAttribute attr : op->getDiscardableAttrs())
+    if (holdsEmptySymbolName(attr.getValue()))
+      return EmptySymbolName{attr.getName()};
+  return std::nullopt;
+}
+
+LogicalResult vorel::verifyNonEmptySymbolNames(Operation *op) {
+  std::optional<EmptySymbolName> found = findEmptySymbolName(op);
+  if (!found)
     return success();
-  for (StringAttr attrName : info->getAttributeNames()) {
-    std::optional<Attribute> attr = op->getInherentAttr(attrName.getValue());
-    if (attr && *attr && holdsEmptySymbolName(*attr))
-      return emitWithoutOperation(op, "symbol reference in '" +
-                                          attrName.getValue() +
-                                          "' cannot have an empty name");
-  }
-  return success();
+  if (!found->attrName)
+    return emitWithoutOperation(op, kEmptyDefinition);
+  return emitWithoutOperation(op, "symbol reference in '" +
+                                      found->attrName.getValue() +
+                                      "' cannot have an empty name");
 }

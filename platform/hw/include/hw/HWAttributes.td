@@ -120,6 +120,7 @@ def HW_ParamDeclAttr : HWAttr<"ParamDecl", "param.decl"> {
   let parameters = (ins "::mlir::StringAttr":$name, "::mlir::Type":$type,
                         OptionalParameter<"::mlir::Attribute">:$value);
   let hasCustomAssemblyFormat = 1;
+  let genVerifyDecl = 1;
   let builders = [
     AttrBuilderWithInferredContext<(ins "::mlir::StringAttr":$name,
                                         "::mlir::Type":$type,

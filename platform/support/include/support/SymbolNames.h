@@ -3,8 +3,9 @@
 // MLIR accepts `@""` as a symbol name but prints an empty name as a marker
 // that no parser reads, so IR holding one verifies yet cannot be read back
 // from text or bytecode. Our operations, attributes and types refuse empty
-// symbol names: the parsers where the name is written, the verifiers for
-// the generic form and the C++ builders.
+// symbol names wherever they hold one, however deeply nested: the parsers
+// where the name is written, the verifiers for the generic form and the C++
+// builders.
 //
 //===----------------------------------------------------------------------===//
 
@@ -19,6 +20,10 @@ namespace vorel {
 
 /// True when the root or a nested reference of `ref` has an empty name.
 bool hasEmptySymbolName(mlir::SymbolRefAttr ref);
+
+/// True when `attr` holds a symbol reference with an empty name at any
+/// depth: itself, or inside the attributes and types it is made of.
+bool holdsEmptySymbolName(mlir::Attribute attr);
 
 /// Fails with "symbol reference cannot have an empty name" when `ref` has
 /// an empty name; for the checks of attributes and types.
@@ -46,14 +51,24 @@ mlir::ParseResult parseSymbolRef(mlir::AsmParser &parser,
 void printSymbolRef(mlir::OpAsmPrinter &printer, mlir::Operation *,
                     mlir::SymbolRefAttr ref);
 
-/// Refuses, where `loc` points, a list of which an element is a symbol
-/// reference with an empty name.
+/// Refuses, where `loc` points, a list that holds a symbol reference with an
+/// empty name.
 mlir::ParseResult checkSymbolRefsInList(mlir::AsmParser &parser,
                                         llvm::SMLoc loc, mlir::ArrayAttr list);
 
-/// Fails when the symbol that `op` defines has an empty name, or when one
-/// of its inherent attributes is, or directly lists, a symbol reference
-/// with an empty name.
+/// Where an operation holds an empty symbol name.
+struct EmptySymbolName {
+  /// The attribute that holds a reference with an empty name; null when it
+  /// is the name of the symbol that the operation defines.
+  mlir::StringAttr attrName;
+};
+
+/// Finds an empty name in the symbol that `op` defines, or in a symbol
+/// reference at any depth of its inherent or discardable attributes.
+std::optional<EmptySymbolName> findEmptySymbolName(mlir::Operation *op);
+
+/// Fails, naming the attribute at fault, when `op` holds an empty symbol
+/// name anywhere.
 mlir::LogicalResult verifyNonEmptySymbolNames(mlir::Operation *op);
 
 template <typename ConcreteType>
