@@ -256,6 +256,14 @@ hw.module @M() {
 
 // -----
 
+hw.module @M(in %a : i1) {
+  // expected-error @+1 {{'comb.xor' op symbol reference in 'note' cannot have an empty name}}
+  %0 = comb.xor %a, %a {note = {k = @""}} : i1
+  hw.output
+}
+
+// -----
+
 // A quoted name that is not empty is an ordinary name.
 sv.macro.decl @"a b"
 hw.module @"M 1"() {
@@ -275,6 +283,7 @@ hw.module @M<p: i1 = @A::@b>(in %a : i1 {k = @A}) {
   sv.localparam {value = [[@A]]} : i1
   sv.localparam {value = {a = @A::@b}} : i1
   %w = sv.wire {note = [@A::@b]} : !hw.inout<i1>
+  %0 = comb.xor %a, %a {note = {k = @A}} : i1
   hw.output
 }
 sv.func private @f(in %a : i1, out x : i1 {k = {r = @A}})

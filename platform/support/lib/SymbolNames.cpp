@@ -76,24 +76,39 @@ void vorel::printSymbolRef(OpAsmPrinter &printer, Operation *,
   printer.printAttributeWithoutType(ref);
 }
 
+/// True for the common attributes and types that are made of nothing that
+/// could hold a symbol reference. They are most of what operations hold, and
+/// answering for them without a walk keeps the check cheap.
+static bool isPlainType(Type type) {
+  return llvm::isa<IntegerType, IndexType, NoneType, FloatType>(type);
+}
+
+static bool isPlainAttribute(Attribute attr) {
+  if (auto string = llvm::dyn_cast<StringAttr>(attr))
+    return llvm::isa<NoneType>(string.getType());
+  if (auto integer = llvm::dyn_cast<IntegerAttr>(attr))
+    return llvm::isa<IntegerType, IndexType>(integer.getType());
+  return llvm::isa<UnitAttr>(attr);
+}
+
 bool vorel::holdsEmptySymbolName(Attribute root) {
+  if (!root || isPlainAttribute(root))
+    return false;
   // Attributes are uniqued, so one can be reached along many paths: the
   // first visit of each is enough, and keeps shared sub-attributes from
   // costing once per path. A worklist rather than recursion keeps deeply
   // nested arrays off the stack.
   llvm::SmallPtrSet<const void *, 16> seen;
-  SmallVector<Attribute, 16> attrs;
+  SmallVector<Attribute, 16> attrs{root};
   SmallVector<Type, 16> types;
   auto pushAttr = [&](Attribute attr) {
-    if (seen.insert(attr.getAsOpaquePointer()).second)
+    if (!isPlainAttribute(attr) && seen.insert(attr.getAsOpaquePointer()).second)
       attrs.push_back(attr);
   };
   auto pushType = [&](Type type) {
-    if (seen.insert(type.getAsOpaquePointer()).second)
+    if (!isPlainType(type) && seen.insert(type.getAsOpaquePointer()).second)
       types.push_back(type);
   };
-  if (root)
-    pushAttr(root);
   while (!attrs.empty() || !types.empty()) {
     if (types.empty()) {
       Attribute attr = attrs.pop_back_val();
@@ -125,24 +140,35 @@ static LogicalResult emitWithoutOperation(Operation *op, const Twine &message) {
          << "'" << op->getName().getStringRef() << "' op " << message;
 }
 
+/// Where attribute `name` of `op`, holding `value`, has an empty symbol name.
+static std::optional<vorel::EmptySymbolName>
+findEmptySymbolName(Operation *op, StringAttr name, Attribute value) {
+  // Most attributes are strings, and the symbol's own name is one of them:
+  // asking whether `op` is a symbol only for an empty `sym_name` spares an
+  // interface look-up on every operation.
+  auto string = llvm::dyn_cast_or_null<StringAttr>(value);
+  if (string && string.empty() && name == SymbolTable::getSymbolAttrName() &&
+      llvm::isa<SymbolOpInterface>(op))
+    return vorel::EmptySymbolName{};
+  if (vorel::holdsEmptySymbolName(value))
+    return vorel::EmptySymbolName{name};
+  return std::nullopt;
+}
+
 std::optional<vorel::EmptySymbolName>
 vorel::findEmptySymbolName(Operation *op) {
-  if (llvm::isa<SymbolOpInterface>(op)) {
-    auto name =
-        op->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
-    if (name && name.getValue().empty())
-      return EmptySymbolName{};
-  }
   if (std::optional<RegisteredOperationName> info = op->getRegisteredInfo()) {
-    for (StringAttr attrName : info->getAttributeNames()) {
-      std::optional<Attribute> attr = op->getInherentAttr(attrName.getValue());
-      if (attr && holdsEmptySymbolName(*attr))
-        return EmptySymbolName{attrName};
+    for (StringAttr name : info->getAttributeNames()) {
+      std::optional<Attribute> value = op->getInherentAttr(name.getValue());
+      if (!value)
+        continue;
+      if (auto found = ::findEmptySymbolName(op, name, *value))
+        return found;
     }
   }
   for (NamedAttribute attr : op->getDiscardableAttrs())
-    if (holdsEmptySymbolName(attr.getValue()))
-      return EmptySymbolName{attr.getName()};
+    if (auto found = ::findEmptySymbolName(op, attr.getName(), attr.getValue()))
+      return found;
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 include "mlir/IR/OpBase.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
+include "support/SymbolNames.td"
 
 def CombDialect : Dialect {
   let name = "comb";
@@ -16,7 +17,7 @@ def CombDialect : Dialect {
 }
 
 class CombOp<string mnemonic, list<Trait> traits = []>
-    : Op<CombDialect, mnemonic, traits>;
+    : Op<CombDialect, mnemonic, !listconcat(traits, [NonEmptySymbolNames])>;
 
 def Comb_XorOp : CombOp<"xor", [Pure, Commutative, SameOperandsAndResultType]> {
   let summary = "bitwise exclusive or";

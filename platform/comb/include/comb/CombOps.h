@@ -4,6 +4,7 @@
 #define VOREL_COMB_COMBOPS_H
 
 #include "comb/CombDialect.h"
+#include "support/SymbolNames.h"
 
 #include "mlir/Bytecode/BytecodeOpInterface.h"
 #include "mlir/IR/Builders.h"
