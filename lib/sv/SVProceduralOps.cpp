@@ -568,7 +568,7 @@ SmallVector<CaseInfo, 4> CaseOp::getCases() {
 
 /// Reads the letters of a bit-pattern label such as `b01xz` into a pattern
 /// of at least `width` bits, most significant letter first.
-static ParseResult parseCaseBits(OpAsmParser &parser, unsigned width,
+static ParseResult parseCaseBits(OpAsmParser &parser, uint64_t width,
                                  Attribute &label) {
   SMLoc loc = parser.getCurrentLocation();
   StringRef keyword;
@@ -577,7 +577,7 @@ static ParseResult parseCaseBits(OpAsmParser &parser, unsigned width,
   if (!keyword.starts_with("b"))
     return parser.emitError(loc, "expected case value starting with 'b'");
   StringRef letters = keyword.drop_front();
-  size_t numBits = std::max<size_t>(width, letters.size());
+  uint64_t numBits = std::max<uint64_t>(width, letters.size());
   if (numBits > kMaxCasePatternBits)
     return parser.emitError(loc, "case bit pattern needs ")
            << numBits << " bits, more than the largest pattern width "
@@ -633,7 +633,7 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
     return failure();
 
   auto enumType = dyn_cast<hw::EnumType>(hw::getCanonicalType(condType));
-  unsigned width = 0;
+  uint64_t width = 0;
   if (!enumType) {
     // Every integer type that the verifier accepts reads back, so that a
     // printed operation always parses again.

@@ -129,6 +129,16 @@ sv.initial {
 
 // -----
 
+// Condition widths from 2^32 bits on are not cut to 32 bits.
+%c = "test.source"() : () -> !hw.int<4294967297>
+sv.initial {
+  sv.case %c : !hw.int<4294967297>
+  // expected-error @+1 {{case bit pattern needs 4294967297 bits, more than the largest pattern width 8388607}}
+  case b1: {}
+}
+
+// -----
+
 %c = "test.source"() : () -> f32
 sv.initial {
   // The condition errors are reported at the first token after the name.
