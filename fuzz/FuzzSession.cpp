@@ -6,8 +6,8 @@
 #include "emit/EmitDialect.h"
 #include "hw/HWDialect.h"
 #include "ltl/LTLDialect.h"
-#include "sv/SVDialect.h"
 #include "support/SymbolNames.h"
+#include "sv/SVDialect.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Bytecode/BytecodeWriter.h"
@@ -108,9 +108,8 @@ OwningOpRef<ModuleOp> FuzzSession::parse(StringRef text, StringRef stage,
 
 /// Parses `text`, printed in custom or generic form, checks that printing it
 /// again in that form gives the same text, and returns what it read.
-OwningOpRef<ModuleOp> FuzzSession::expectFixpoint(StringRef stage,
-                                                  StringRef text,
-                                                  bool generic) {
+OwningOpRef<ModuleOp>
+FuzzSession::expectFixpoint(StringRef stage, StringRef text, bool generic) {
   OwningOpRef<ModuleOp> module = parse(text, stage, text);
   std::string again = print(*module, generic);
   if (again != text)

@@ -50,9 +50,8 @@ private:
   [[noreturn]] void fail(llvm::StringRef stage, llvm::StringRef expected,
                          llvm::StringRef got);
   std::string print(mlir::Operation *op, bool generic);
-  mlir::OwningOpRef<mlir::ModuleOp> parse(llvm::StringRef text,
-                                          llvm::StringRef stage,
-                                          llvm::StringRef printed);
+  mlir::OwningOpRef<mlir::ModuleOp>
+  parse(llvm::StringRef text, llvm::StringRef stage, llvm::StringRef printed);
   mlir::OwningOpRef<mlir::ModuleOp>
   expectFixpoint(llvm::StringRef stage, llvm::StringRef text, bool generic);
   void checkGenericForm(mlir::ModuleOp module, llvm::StringRef custom);

@@ -56,18 +56,21 @@ TEST_F(EmptySymbolNamesTest, ReferencesAtAnyDepthFromBuilders) {
 
   auto wire = WireOp::create(builder, loc, builder.getI1Type(), "w");
   wire->setAttr("note", builder.getArrayAttr({builder.getArrayAttr({nested})}));
-  EXPECT_EQ(verifyMessage(wire),
-            "'sv.wire' op symbol reference in 'note' cannot have an empty name");
+  EXPECT_EQ(
+      verifyMessage(wire),
+      "'sv.wire' op symbol reference in 'note' cannot have an empty name");
   wire->erase();
 
   // Inside a type, inside an attribute: the memory space of a memref.
-  auto memorySpace = builder.getDictionaryAttr(builder.getNamedAttr("a", empty));
+  auto memorySpace =
+      builder.getDictionaryAttr(builder.getNamedAttr("a", empty));
   auto memref = MemRefType::get({1}, builder.getI1Type(),
                                 MemRefLayoutAttrInterface(), memorySpace);
   wire = WireOp::create(builder, loc, builder.getI1Type(), "w");
   wire->setAttr("note", TypeAttr::get(memref));
-  EXPECT_EQ(verifyMessage(wire),
-            "'sv.wire' op symbol reference in 'note' cannot have an empty name");
+  EXPECT_EQ(
+      verifyMessage(wire),
+      "'sv.wire' op symbol reference in 'note' cannot have an empty name");
 }
 
 // Operations that are not ours keep MLIR's rules.
@@ -103,7 +106,8 @@ TEST_F(EmptySymbolNamesTest, CheckedAttributesAndTypes) {
   EXPECT_EQ(last.message, message);
   last.message.clear();
   EXPECT_FALSE(hw::ParamDeclAttr::getChecked(
-      emitError, &context, builder.getStringAttr("p"), Type(builder.getI1Type()),
+      emitError, &context, builder.getStringAttr("p"),
+      Type(builder.getI1Type()),
       Attribute(builder.getDictionaryAttr(builder.getNamedAttr("a", empty)))));
   EXPECT_EQ(last.message, "symbol reference in the value of parameter \"p\" "
                           "cannot have an empty name");

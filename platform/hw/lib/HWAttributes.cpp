@@ -276,8 +276,8 @@ LogicalResult
 ParamDeclAttr::verify(function_ref<InFlightDiagnostic()> emitError,
                       StringAttr name, Type, Attribute value) {
   if (vorel::holdsEmptySymbolName(value))
-    return emitError() << "symbol reference in the value of parameter "
-                       << name << " cannot have an empty name";
+    return emitError() << "symbol reference in the value of parameter " << name
+                       << " cannot have an empty name";
   return success();
 }
 

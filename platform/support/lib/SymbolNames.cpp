@@ -102,7 +102,8 @@ bool vorel::holdsEmptySymbolName(Attribute root) {
   SmallVector<Attribute, 16> attrs{root};
   SmallVector<Type, 16> types;
   auto pushAttr = [&](Attribute attr) {
-    if (!isPlainAttribute(attr) && seen.insert(attr.getAsOpaquePointer()).second)
+    if (!isPlainAttribute(attr) &&
+        seen.insert(attr.getAsOpaquePointer()).second)
       attrs.push_back(attr);
   };
   auto pushType = [&](Type type) {
@@ -142,7 +143,7 @@ static LogicalResult emitWithoutOperation(Operation *op, const Twine &message) {
 
 /// Where attribute `name` of `op`, holding `value`, has an empty symbol name.
 static std::optional<vorel::EmptySymbolName>
-findEmptySymbolName(Operation *op, StringAttr name, Attribute value) {
+findEmptySymbolNameIn(Operation *op, StringAttr name, Attribute value) {
   // Most attributes are strings, and the symbol's own name is one of them:
   // asking whether `op` is a symbol only for an empty `sym_name` spares an
   // interface look-up on every operation.
@@ -162,12 +163,12 @@ vorel::findEmptySymbolName(Operation *op) {
       std::optional<Attribute> value = op->getInherentAttr(name.getValue());
       if (!value)
         continue;
-      if (auto found = ::findEmptySymbolName(op, name, *value))
+      if (auto found = findEmptySymbolNameIn(op, name, *value))
         return found;
     }
   }
   for (NamedAttribute attr : op->getDiscardableAttrs())
-    if (auto found = ::findEmptySymbolName(op, attr.getName(), attr.getValue()))
+    if (auto found = findEmptySymbolNameIn(op, attr.getName(), attr.getValue()))
       return found;
   return std::nullopt;
 }
